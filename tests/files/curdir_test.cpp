@@ -1,8 +1,8 @@
 // Tests of the current drive and directory: queryCurrentDisk,
 // queryCurrentDir, changeDir and isDir, on a fixture tree.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ class CurDirTest : public ::testing::Test {
     void SetUp() override {
         t.dir("work/src");
         t.file("work/a.txt");
-        ASSERT_EQ(chdir(t.path("work").c_str()), 0);
+        ASSERT_TRUE(fixture::enter(t.path("work")));
     }
     void TearDown() override { tessel_platform::operations = tessel_platform::nativeOperations; }
     std::string cwd() const { return fs::current_path().string(); }
@@ -34,21 +34,23 @@ class CurDirTest : public ::testing::Test {
 };
 
 TEST_F(CurDirTest, QueriesGiveTheFullNativePath) {
-    EXPECT_EQ(queryCurrentDisk(), 'C');
+    const char letter = t.letter();
+    EXPECT_EQ(queryCurrentDisk(), letter);
     EXPECT_STREQ(queryCurrentDir(0), t.drive("work").c_str());
-    EXPECT_STREQ(queryCurrentDir('c'), t.drive("work").c_str());
-    EXPECT_STREQ(queryCurrentDir('C'), t.drive("work").c_str());
+    EXPECT_STREQ(queryCurrentDir(static_cast<char>(std::tolower(letter))), t.drive("work").c_str());
+    EXPECT_STREQ(queryCurrentDir(letter), t.drive("work").c_str());
     {
         EnvGuard slash("PATHSEP", "/");
-        EXPECT_STREQ(queryCurrentDir(0), ("C:" + t.path("work")).c_str());
+        EXPECT_STREQ(queryCurrentDir(0), t.slashed("work").c_str());
     }
-    for (char drive : {'Q', 'd', '1', ':', '\\'}) {
+    const char missing = fixture::missingDrive();
+    for (char drive : {missing, static_cast<char>(std::tolower(missing)), '1', ':', '\\'}) {
         SCOPED_TRACE(std::string(1, drive));
         EXPECT_EQ(queryCurrentDir(drive).length(), 0);
         EXPECT_EQ(cwd(), t.path("work"));
     }
-    ASSERT_EQ(chdir("/"), 0);
-    EXPECT_STREQ(queryCurrentDir(0), "C:\\");
+    ASSERT_TRUE(fixture::enter(t.platformRoot()));
+    EXPECT_STREQ(queryCurrentDir(0), t.driveRoot().c_str());
 }
 
 // A recording double for the runtime's chdir: it refuses every path.
@@ -60,17 +62,19 @@ int recordChange(const char* path) {
 
 TEST_F(CurDirTest, ChangeDirBuildsTheDesignatorAndDropsOneSeparator) {
     struct Case {
-        const char* path;
-        const char* passed;
+        std::string path;
+        std::string passed;
     };
+    // A path without a drive takes the current one, the tree's.
+    const std::string d = t.designator();
     const Case cases[] = {
         {"C:\\TMP\\", "C:\\TMP"},
-        {"\\", "C:\\"},
-        {"sub", "C:sub"},
+        {"\\", d + "\\"},
+        {"sub", d + "sub"},
         {"C:", "C:"},
-        {"", "C:"},
+        {"", d},
         {"C:\\", "C:\\"},
-        {"sub\\\\", "C:sub\\"},
+        {"sub\\\\", d + "sub\\"},
         {"d:x/", "d:x/"},
         {"C:\\a\\b", "C:\\a\\b"},
     };
@@ -78,7 +82,7 @@ TEST_F(CurDirTest, ChangeDirBuildsTheDesignatorAndDropsOneSeparator) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         changes.clear();
-        EXPECT_EQ(changeDir(c.path), 0);
+        EXPECT_EQ(changeDir(c.path.c_str()), 0);
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_EQ(changes[0], c.passed);
     }
@@ -98,7 +102,7 @@ TEST_F(CurDirTest, ChangeDirEntersForGood) {
     EXPECT_EQ(cwd(), t.path("work"));
     EXPECT_EQ(changeDir("nothere"), 0);
     EXPECT_EQ(changeDir("a.txt"), 0);
-    EXPECT_EQ(changeDir("Q:\\"), 0);
+    EXPECT_EQ(changeDir((std::string(1, fixture::missingDrive()) + ":\\").c_str()), 0);
     EXPECT_EQ(cwd(), t.path("work"));
 }
 
@@ -113,14 +117,14 @@ TEST_F(CurDirTest, IsDirRestoresTheCurrentDirectory) {
         {"..", 1, t.drive()},
         {"src", 1, t.drive("work\\src")},
         {"src\\", 1, t.drive("work\\src")},
-        {"C:src/", 1, t.drive("work\\src")},
+        {t.designator() + "src/", 1, t.drive("work\\src")},
         {".", 1, t.drive("work")},
-        {"C:\\", 1, "C:\\"},
-        {"\\", 1, "C:\\"},
+        {t.driveRoot(), 1, t.driveRoot()},
+        {"\\", 1, t.driveRoot()},
         {t.drive("work\\src\\..\\src"), 1, t.drive("work\\src")},
         {"a.txt", 0, untouched},
         {"nothere", 0, untouched},
-        {"Q:\\", 0, untouched},
+        {std::string(1, fixture::missingDrive()) + ":\\", 0, untouched},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -141,11 +145,13 @@ TEST_F(CurDirTest, DirectoriesTooLongForTheAreaAreFailures) {
     while (t.drive(rel).size() <= 300)
         rel += "/" + std::string(40, 'd');
     t.dir(rel);
+    t.file(rel + "/marker");
     const std::string deep = t.path(rel);
     const std::string deepDrive = t.drive(rel);
 
-    // From a short directory: entering works, but the name cannot be read
-    // back, so isDir fails and nothing changes.
+    // From a short directory: entering works (on POSIX; Windows refuses a
+    // path this long), but the name cannot be read back, so isDir fails
+    // and nothing changes.
     CString full = "untouched";
     EXPECT_EQ(isDir(deepDrive.c_str(), full), 0);
     EXPECT_STREQ(full, "untouched");
@@ -153,13 +159,18 @@ TEST_F(CurDirTest, DirectoriesTooLongForTheAreaAreFailures) {
 
     // From inside it: no current drive, no current directory, and isDir
     // refuses rather than leave the process elsewhere.
-    ASSERT_EQ(chdir(deep.c_str()), 0);
+#ifdef _WIN32
+    if (!fixture::enter(deep)) GTEST_SKIP() << "Windows enters no path over 260 characters";
+#endif
+    ASSERT_TRUE(fixture::enter(deep));
     EXPECT_EQ(queryCurrentDisk(), ' ');
     EXPECT_EQ(queryCurrentDir(0).length(), 0);
     EXPECT_EQ(queryCurrentDir('C').length(), 0);
     EXPECT_EQ(isDir(t.drive("work").c_str(), full), 0);
     EXPECT_STREQ(full, "untouched");
-    EXPECT_EQ(cwd(), deep);
+    // Still inside: the marker is found by its bare name (the standard
+    // library cannot read a current directory this long on Windows).
+    EXPECT_TRUE(fs::exists("marker"));
 }
 
 }  // namespace
