@@ -65,15 +65,7 @@ class TempTree {
         if (root_.empty()) ADD_FAILURE() << "no temporary directory";
     }
     ~TempTree() {
-        if (root_.empty()) return;
-        std::error_code ec;
-        // Read-only entries must become writable again to be removed.
-        for (auto it = fs::recursive_directory_iterator(root_, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (!it->is_symlink())
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        }
-        fs::remove_all(root_, ec);
+        if (!root_.empty()) tessel_test::removeTree(root_);
     }
     TempTree(const TempTree&) = delete;
     TempTree& operator=(const TempTree&) = delete;

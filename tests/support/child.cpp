@@ -91,7 +91,7 @@ ScratchDir::ScratchDir() : previous(fs::current_path().string()) {
 ScratchDir::~ScratchDir() {
     std::error_code ignored;
     fs::current_path(previous, ignored);
-    if (owned && !path.empty()) fs::remove_all(path, ignored);
+    if (owned && !path.empty()) removeTree(path);
 }
 
 std::string ScratchDir::file(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <vector>
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -34,6 +35,50 @@ std::string makeTempDir(const char* prefix) {
         }
     }
     return std::string();
+}
+
+namespace {
+
+// clearByEntering(name): removes the directory name, relative to the current
+// directory, by entering it and removing its entries by their own names.
+void clearByEntering(const fs::path& name) {
+    std::error_code ec;
+    fs::current_path(name, ec);
+    if (ec) return;
+    std::vector<fs::path> dirs;
+    std::vector<fs::path> others;
+    for (auto it = fs::directory_iterator(".", ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const bool dir = it->is_directory(ec) && !it->is_symlink(ec);
+        (dir ? dirs : others).push_back(it->path().filename());
+    }
+    for (const fs::path& other : others) {
+        fs::permissions(other, fs::perms::owner_write, fs::perm_options::add, ec);
+        fs::remove(other, ec);
+    }
+    for (const fs::path& dir : dirs)
+        clearByEntering(dir);
+    fs::current_path("..", ec);
+    fs::permissions(name, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove(name, ec);
+}
+
+}  // namespace
+
+void removeTree(const std::string& path) {
+    std::error_code ec;
+    // Read-only entries must become writable again to be removed.
+    for (auto it = fs::recursive_directory_iterator(path, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_symlink())
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    fs::remove_all(path, ec);
+    if (!fs::exists(path, ec)) return;
+    const fs::path saved = fs::current_path(ec);
+    fs::current_path(fs::path(path).parent_path(), ec);
+    if (!ec) clearByEntering(fs::path(path).filename());
+    fs::current_path(saved, ec);
 }
 
 bool setWriteTime(const std::string& path, long long seconds) {

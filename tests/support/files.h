@@ -13,6 +13,12 @@ namespace tessel_test {
 // "C:\Users\...\Temp\..."). Returns an empty text when none can be made.
 std::string makeTempDir(const char* prefix);
 
+// removeTree(path): removes a directory with everything in it, read-only
+// entries included, also where paths below it are too long for the
+// platform to name whole (entering each directory to remove its entries).
+// The current directory is the same afterwards, unless it was inside.
+void removeTree(const std::string& path);
+
 // setWriteTime(path, seconds): sets the last-write time of a file or a
 // directory to a moment given in seconds since 1970-01-01 00:00:00 UTC;
 // true on success.
