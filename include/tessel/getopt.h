@@ -57,12 +57,12 @@ TESSEL_API extern int getoptError;
 // last match in the table wins). An option word longer than 127 characters
 // names no option. The position inside a word is kept between calls, and
 // the next call continues that word whatever index it is given, as long as
-// argv is the same vector and still holds the word (the same pointer at the
-// same place, not shortened before the position); the word's end then
-// advances the index given, never past the null end. A call with another
-// vector, or after the word was replaced, starts at the start of
-// argv[index]. A null argv or a negative index gives -1; a null table
-// counts as an empty one.
+// argv is the same vector and still holds the word: the same pointer at the
+// same place, no null end between the index given and it, and no NUL before
+// the position. The word's end then advances the index given, never past
+// the null end. A call with another vector, or after the word was replaced
+// or cut short, starts at the start of argv[index]. A null argv or a
+// negative index gives -1; a null table counts as an empty one.
 TESSEL_API int getopt(int& index, char** argv, option* options);
 
 // isSwitch(c): 1 when c is one of the switch characters, else 0. NUL is
