@@ -44,6 +44,13 @@ option parserTable[] = {
     {0, 0, nullptr, nullptr, nullptr},
 };
 
+// endParse(): a call on an empty vector ends whatever parse was left open.
+void endParse() {
+    char* none[] = {nullptr};
+    int index = 0;
+    getopt(index, none, parserTable);
+}
+
 class GetoptTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -54,10 +61,7 @@ class GetoptTest : public ::testing::Test {
         getoptError = 0;
     }
     void TearDown() override {
-        // A call on an empty vector ends whatever parse a test left open.
-        char* none[] = {nullptr};
-        int index = 0;
-        getopt(index, none, parserTable);
+        endParse();
         getoptError = 0;
         if (hadSwitchChar)
             setenv("SWITCHCHAR", savedSwitchChar.c_str(), 1);
@@ -265,9 +269,7 @@ TEST_F(GetoptTest, KeptWordContinuesWhateverIndexIsPassed) {
             EXPECT_STREQ(getoptArg, s.want.arg);
             EXPECT_EQ(index, s.want.index);
         }
-        char* none[] = {nullptr};
-        index = 0;
-        getopt(index, none, letterTable);
+        endParse();
     }
 }
 
