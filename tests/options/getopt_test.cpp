@@ -286,7 +286,7 @@ TEST_F(GetoptTest, KeptWordContinuesAfterSwitchCharChanges) {
     EXPECT_EQ(index, 1);
     // '-' is no longer a switch character, so the option's own word, which
     // the index still designates, is its argument; the word then goes on.
-    setenv("SWITCHCHAR", "/", 1);
+    setEnv("SWITCHCHAR", "/");
     EXPECT_EQ(getopt(index, args.argv(), letterTable), 'o');
     EXPECT_STREQ(getoptArg, "-a/o/b");
     EXPECT_EQ(index, 2);
