@@ -59,6 +59,7 @@ TEST_F(ListingTest, NamesResolveToAbsolutePaths) {
     const std::string abs = work();
     const std::string rel = t.designator() + t.drive("work/src").substr(2);
     const std::string drel = t.designator() + "src";
+    const std::string root = t.driveRoot();
     const Case cases[] = {
         {nullptr, work()},
         {".", work()},
@@ -67,7 +68,7 @@ TEST_F(ListingTest, NamesResolveToAbsolutePaths) {
         {"src\\", t.drive("work/src")},
         {drel.c_str(), t.drive("work/src")},
         {"..", t.drive()},
-        {t.driveRoot().c_str(), t.driveRoot()},
+        {root.c_str(), root},
         {"nothere", work()},
         {"a.txt", work()},
         {rel.c_str(), t.drive("work/src")},
