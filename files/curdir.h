@@ -2,9 +2,22 @@
 #ifndef TESSEL_FILES_CURDIR_H
 #define TESSEL_FILES_CURDIR_H
 
+#include "platform/curdir.h"
 #include "tessel/dir.h"
 
 namespace tessel_detail {
+
+// WayBackWatch: whether a way back failed during an operation made of
+// several visits (the later ones then started from the wrong directory, so
+// the operation must fail as a whole).
+class WayBackWatch {
+  public:
+    WayBackWatch() : start(tessel_platform::failedReturns) {}
+    bool lost() const { return tessel_platform::failedReturns != start; }
+
+  private:
+    unsigned long start;
+};
 
 // visitDirectory(path, drive, enter): the full native name of the directory
 // that enter(path) makes current, read as the current directory of drive

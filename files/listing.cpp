@@ -37,9 +37,11 @@ Dirent entryOf(Directory* dir, const FindRecord& r) {
 }  // namespace tessel_detail
 
 Directory::Directory(const char* name) : dirPath(name), entries(0, -1, 0) {
+    const tessel_detail::WayBackWatch watch;
     if (name == nullptr) dirPath = queryCurrentDir(0);
     const char drive = dirPath.length() > 1 && dirPath[2] == ':' ? dirPath[1] : queryCurrentDisk();
     dirPath = tessel_detail::resolveDirectory(dirPath, drive);
+    if (watch.lost()) dirPath = CString();
 }
 
 Directory::~Directory() {}

@@ -34,6 +34,12 @@ extern CurdirOperations curdirOperations;
 // The backend's own operations, for restoring the table.
 extern const CurdirOperations nativeCurdirOperations;
 
+// failedReturns: how many ways back have failed in this process. After one
+// fails, every later step starts from the wrong directory, so an operation
+// made of several visits compares the count before and after and fails
+// when it grew.
+extern unsigned long failedReturns;
+
 // ReturnPoint: the process's current directory, kept on construction and
 // returned to at the latest on destruction. A caller moves only when kept()
 // is true, and calls goBack() itself to learn whether the way back worked:
@@ -57,6 +63,7 @@ class ReturnPoint {
         if (!tried) {
             tried = true;
             back = saved != nullptr && curdirOperations.returnToDirectory(saved) != 0;
+            if (saved != nullptr && !back) ++failedReturns;
         }
         return back;
     }

@@ -57,6 +57,8 @@ void winForgetDirectory(SavedDirectory* saved) {
 
 }  // namespace
 
+unsigned long failedReturns = 0;
+
 const CurdirOperations nativeCurdirOperations = {winSaveCurrentDirectory, winReturnToDirectory,
                                                  winForgetDirectory};
 CurdirOperations curdirOperations = {winSaveCurrentDirectory, winReturnToDirectory,

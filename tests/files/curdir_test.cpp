@@ -1,5 +1,6 @@
 // Tests of the current drive and directory: queryCurrentDisk,
-// queryCurrentDir, changeDir and isDir, on a fixture tree.
+// queryCurrentDir, changeDir and isDir, on a fixture tree; and of every
+// operation that enters a directory for a moment always coming back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "platform/curdir.h"
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
@@ -25,7 +27,10 @@ class CurDirTest : public ::testing::Test {
         t.file("work/a.txt");
         ASSERT_EQ(chdir(t.path("work").c_str()), 0);
     }
-    void TearDown() override { tessel_platform::operations = tessel_platform::nativeOperations; }
+    void TearDown() override {
+        tessel_platform::operations = tessel_platform::nativeOperations;
+        tessel_platform::curdirOperations = tessel_platform::nativeCurdirOperations;
+    }
     std::string cwd() const { return fs::current_path().string(); }
 
     EnvGuard sep{"PATHSEP", nullptr};
