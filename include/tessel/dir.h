@@ -261,7 +261,8 @@ class TESSEL_API Directory {
     // platform reports after entering it; a directory that cannot be entered
     // gives its drive's current directory; an unknown drive, a drive whose
     // current directory cannot be read, or a way back that failed gives an
-    // empty path. The listing starts empty.
+    // empty path. The process's current directory, and that of the name's
+    // drive, are the same afterwards. The listing starts empty.
     Directory(const char* name);
     virtual ~Directory();
     Directory(const Directory&) = delete;
