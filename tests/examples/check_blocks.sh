@@ -18,13 +18,17 @@ for guide in "$@"; do
         /^<!-- from: .* -->$/ { source = $3; next }
         /^```/ {
             if (inside) {
-                if (block != slurp(root "/" from)) fail("block differs from " from)
+                if (from != "" && block != slurp(root "/" from)) fail("block differs from " from)
                 inside = 0
             } else {
-                if (source == "") fail("code block without a source file")
-                else if ((getline probe < (root "/" source)) < 0) fail("no file " source)
-                close(root "/" source)
                 from = source
+                if (source == "") {
+                    fail("code block without a source file")
+                } else if ((getline probe < (root "/" source)) < 0) {
+                    fail("no file " source)
+                    from = ""
+                }
+                close(root "/" source)
                 inside = 1
                 block = ""
             }
