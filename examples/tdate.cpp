@@ -31,8 +31,8 @@ int inDateForm(const CString& text) {
 // inTimeForm(text): 1 when text is a time; Time(text) alone cannot tell,
 // since text in no time form reads as midnight.
 int inTimeForm(const CString& text) {
-    return text == Time::timeFormat1 || text == Time::timeFormat2 ||
-           text == Time::timeFormat3 || text == Time::timeFormat4;
+    return text == Time::timeFormat1 || text == Time::timeFormat2 || text == Time::timeFormat3 ||
+           text == Time::timeFormat4;
 }
 
 void printDate(const char* label, const Date& date) {
@@ -96,22 +96,25 @@ int main(int, char** argv) {
     int index = 1;
     for (int id; (id = getopt(index, argv, options)) != -1;) {
         switch (id) {
-        case optBetween: countBetween = 1; break;
-        case optAdd: {
-            char* end = nullptr;
-            days = std::strtol(getoptArg, &end, 10);
-            if (getoptArg.length() == 0 || *end != '\0' || days < SHRT_MIN || days > SHRT_MAX) {
-                std::fprintf(stderr, "tdate: %s is not a number of days\n",
-                             static_cast<const char*>(getoptArg));
-                return 3;
+            case optBetween:
+                countBetween = 1;
+                break;
+            case optAdd: {
+                char* end = nullptr;
+                days = std::strtol(getoptArg, &end, 10);
+                if (getoptArg.length() == 0 || *end != '\0' || days < SHRT_MIN || days > SHRT_MAX) {
+                    std::fprintf(stderr, "tdate: %s is not a number of days\n",
+                                 static_cast<const char*>(getoptArg));
+                    return 3;
+                }
+                break;
             }
-            break;
-        }
-        case optHelp:
-            std::fprintf(stderr, "usage: tdate [options] [DATE or TIME...]\n"
-                                 "without arguments, one date or time per input line\n");
-            printOptions(options);
-            return 0;
+            case optHelp:
+                std::fprintf(stderr,
+                             "usage: tdate [options] [DATE or TIME...]\n"
+                             "without arguments, one date or time per input line\n");
+                printOptions(options);
+                return 0;
         }
     }
 

@@ -88,25 +88,33 @@ int main(int, char** argv) {
     int index = 1;
     for (int id; (id = getopt(index, argv, options)) != -1;) {
         switch (id) {
-        case optLong: longForm = 1; break;
-        case optDepth: {
-            char* end = nullptr;
-            const long n = std::strtol(getoptArg, &end, 10);
-            if (getoptArg.length() == 0 || *end != '\0' || n < 0) {
-                std::fprintf(stderr, "tfind: depth %s is not a number of levels\n",
-                             static_cast<const char*>(getoptArg));
-                return 3;
+            case optLong:
+                longForm = 1;
+                break;
+            case optDepth: {
+                char* end = nullptr;
+                const long n = std::strtol(getoptArg, &end, 10);
+                if (getoptArg.length() == 0 || *end != '\0' || n < 0) {
+                    std::fprintf(stderr, "tfind: depth %s is not a number of levels\n",
+                                 static_cast<const char*>(getoptArg));
+                    return 3;
+                }
+                depth = static_cast<unsigned>(n);
+                break;
             }
-            depth = static_cast<unsigned>(n);
-            break;
-        }
-        case optPosix: posix = 1; break;
-        case optTrace: tracer::traceOn(); break;
-        case optPath: patterns.push_back(getoptArg); break;
-        case optHelp:
-            std::fprintf(stderr, "usage: tfind [options] PATH\\PATTERN...\n");
-            printOptions(options);
-            return 0;
+            case optPosix:
+                posix = 1;
+                break;
+            case optTrace:
+                tracer::traceOn();
+                break;
+            case optPath:
+                patterns.push_back(getoptArg);
+                break;
+            case optHelp:
+                std::fprintf(stderr, "usage: tfind [options] PATH\\PATTERN...\n");
+                printOptions(options);
+                return 0;
         }
     }
     for (; argv[index] != nullptr; ++index)

@@ -53,25 +53,29 @@ int main(int, char** argv) {
     int index = 1;
     for (int id; (id = getopt(index, argv, options)) != -1;) {
         switch (id) {
-        case optSort:
-            if (getoptArg == "name") {
-                order = byName;
-            } else if (getoptArg == "size") {
-                order = bySize;
-            } else if (getoptArg == "date") {
-                order = byDate;
-            } else {
-                std::fprintf(stderr, "tlist: sort by name, size or date, not %s\n",
-                             static_cast<const char*>(getoptArg));
-                return 3;
-            }
-            break;
-        case optReverse: reverse = 1; break;
-        case optLong: longForm = 1; break;
-        case optHelp:
-            std::fprintf(stderr, "usage: tlist [options] [PATH\\PATTERN]\n");
-            printOptions(options);
-            return 0;
+            case optSort:
+                if (getoptArg == "name") {
+                    order = byName;
+                } else if (getoptArg == "size") {
+                    order = bySize;
+                } else if (getoptArg == "date") {
+                    order = byDate;
+                } else {
+                    std::fprintf(stderr, "tlist: sort by name, size or date, not %s\n",
+                                 static_cast<const char*>(getoptArg));
+                    return 3;
+                }
+                break;
+            case optReverse:
+                reverse = 1;
+                break;
+            case optLong:
+                longForm = 1;
+                break;
+            case optHelp:
+                std::fprintf(stderr, "usage: tlist [options] [PATH\\PATTERN]\n");
+                printOptions(options);
+                return 0;
         }
     }
     const char* path = argv[index] != nullptr ? argv[index] : "*";

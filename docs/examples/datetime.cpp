@@ -6,8 +6,7 @@
 
 int main() {
     // Five forms of one date.
-    const char* forms[] = {"7-1-1980", "7th Jan 1980", "7 Jan 1980", "Jan 7th 1980",
-                           "Jan 7 1980"};
+    const char* forms[] = {"7-1-1980", "7th Jan 1980", "7 Jan 1980", "Jan 7th 1980", "Jan 7 1980"};
     for (const char* form : forms) {
         Date date{CString(form)};
         std::printf("%-13s %s  %s\n", form, static_cast<const char*>(date.shortCString()),

@@ -26,8 +26,8 @@ int main() {
 
     // A pattern that does not compile leaves an object that matches
     // nothing, and its error number in RegExp::re_error.
-    const char* bad[] = {"a\\{255\\}", "a\\{x\\}", "\\(a\\)\\2", "", "a\\)", "a\\{1,2,3\\}",
-                         "a\\{1\\)", "a\\{3,2\\}", "[a-"};
+    const char* bad[] = {"a\\{255\\}",   "a\\{x\\}", "\\(a\\)\\2", "",   "a\\)",
+                         "a\\{1,2,3\\}", "a\\{1\\)", "a\\{3,2\\}", "[a-"};
     for (const char* pattern : bad) {
         RegExp broken(pattern, 0);
         std::printf("%-12s error %d, matches \"a\": %d\n", pattern, RegExp::re_error,
