@@ -13,14 +13,14 @@ demo_tree() {
     printf '/* the first try */\n' > "$root/demo/src/old/legacy.c"
     printf 'Guide\n' > "$root/demo/docs/guide.TXT"
     ln -s src "$root/demo/code"
-    # Stamps in UTC, oldest first; directories last, as making files in
-    # them moves their own stamps.
-    touch -d '2024-01-15 08:00:00' "$root/demo/src/old/legacy.c"
-    touch -d '2024-02-29 23:59:58' "$root/demo/notes.txt"
-    touch -d '2024-03-01 09:30:00' "$root/demo/README.md" "$root/demo/.hidden"
-    touch -d '2024-03-02 14:05:10' "$root/demo/src/main.c" "$root/demo/src/util.h"
-    touch -d '2024-03-03 18:45:20' "$root/demo/src/util.c" "$root/demo/docs/guide.TXT"
-    touch -d '2024-03-04 12:00:00' "$root/demo/src/old" "$root/demo/src" "$root/demo/docs" \
+    # Stamps in UTC, whatever the local zone; directories last, as making
+    # files in them moves their own stamps.
+    TZ=UTC touch -d '2024-01-15 08:00:00' "$root/demo/src/old/legacy.c"
+    TZ=UTC touch -d '2024-02-29 23:59:58' "$root/demo/notes.txt"
+    TZ=UTC touch -d '2024-03-01 09:30:00' "$root/demo/README.md" "$root/demo/.hidden"
+    TZ=UTC touch -d '2024-03-02 14:05:10' "$root/demo/src/main.c" "$root/demo/src/util.h"
+    TZ=UTC touch -d '2024-03-03 18:45:20' "$root/demo/src/util.c" "$root/demo/docs/guide.TXT"
+    TZ=UTC touch -d '2024-03-04 12:00:00' "$root/demo/src/old" "$root/demo/src" "$root/demo/docs" \
         "$root/demo"
-    touch -h -d '2024-03-04 12:00:00' "$root/demo/code"
+    TZ=UTC touch -h -d '2024-03-04 12:00:00' "$root/demo/code"
 }
