@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 #include <vector>
 
 #include <tessel/tessel.h>
@@ -122,10 +122,15 @@ int main(int, char** argv) {
     for (; argv[index] != nullptr; ++index)
         texts.push_back(CString(argv[index]));
     if (texts.empty()) {
-        char line[256];
-        while (std::fgets(line, sizeof line, stdin) != nullptr) {
-            line[std::strcspn(line, "\r\n")] = '\0';
-            if (line[0] != '\0') texts.push_back(CString(line));
+        // One text per line, however long; blank lines are skipped.
+        std::string line;
+        for (int c; (c = std::getchar()) != EOF || !line.empty();) {
+            if (c != '\n' && c != EOF) {
+                if (c != '\r') line += static_cast<char>(c);
+                continue;
+            }
+            if (!line.empty()) texts.push_back(CString(line.c_str()));
+            line.clear();
         }
     }
 
