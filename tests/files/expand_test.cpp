@@ -69,6 +69,10 @@ TEST_F(ExpandTest, SplitPathTable) {
         {R() + "\\wo*\\sr*\\..", W() + "\\src", "..", 0},
         {R() + "\\wo*\\sr*\\.", W() + "\\src", ".", 0},
         {missing + ":\\*.c", missing + ":\\", "*.c", 1},
+        // Relative to a drive without a current directory: nothing to make
+        // the path absolute with, so no directory (not the root).
+        {missing + ":*.c", "", "", 0},
+        {missing + ":", "", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("splitPath(" + c.path + ")");
