@@ -189,10 +189,6 @@ TEST_F(CurDirTest, DirectoriesTooLongForTheAreaAreFailures) {
 }
 
 // ---- Every visit comes back -----------------------------------------------
-//
-// These cases make POSIX names and modes Windows cannot have (a backslash in
-// a name, a parent without search permission for a non-root user).
-#ifndef _WIN32
 
 // Probe: a Directory whose resolved path the test can read.
 class Probe : public Directory {
@@ -239,6 +235,8 @@ const Visit visits[] = {
      [](const char* sub) { return named(expandDir(".", CString(sub) + pathSeparator())); }},
 };
 
+// A backslash in a name is a POSIX case: Windows names cannot hold one.
+#ifndef _WIN32
 TEST_F(CurDirTest, EveryVisitComesBackToANameWithABackslash) {
     // a\b beside a/b: going back by the name C:\...\a\b would land in a/b.
     t.dir("a\\b/src");
@@ -254,9 +252,12 @@ TEST_F(CurDirTest, EveryVisitComesBackToANameWithABackslash) {
     // The backslash reads as a separator: such names are ambiguous here.
     EXPECT_STREQ(queryCurrentDir(0), t.drive("a\\b").c_str());
 }
+#endif
 
 TEST_F(CurDirTest, EveryVisitComesBackWhateverThePathSeparator) {
     for (const char* sep : {"", "/", "\\", "x", ":", "//", "\\\\", " "}) {
+        // The Windows runtime cannot hold an empty value.
+        if (*sep == '\0' && !tessel_test::emptyValuesKept()) continue;
         EnvGuard odd("PATHSEP", sep);
         for (const Visit& v : visits) {
             SCOPED_TRACE(std::string(v.name) + " with PATHSEP '" + sep + "'");
@@ -326,6 +327,11 @@ TEST_F(CurDirTest, NothingMovesWhenTheDirectoryCannotBeKept) {
         EXPECT_EQ(cwd(), t.path("work"));
     }
 }
+
+// The cases below make POSIX modes, users and path lengths that Windows
+// cannot have (a parent without search permission for a non-root user, a
+// current directory longer than 260 characters).
+#ifndef _WIN32
 
 // The status of a child that could not set up what the test needs.
 constexpr int skipped = 77;
