@@ -154,6 +154,23 @@ TEST_F(CurDirTest, IsDirRestoresTheCurrentDirectory) {
     EXPECT_STREQ(both, t.drive("work\\src").c_str());
 }
 
+TEST_F(CurDirTest, CaseOfADirectoryNameFollowsThePlatform) {
+    // Windows enters a directory whatever the case of its name and reports
+    // the name as typed; POSIX names are exact.
+    CString full = "untouched";
+#ifdef _WIN32
+    EXPECT_EQ(isDir("SRC", full), 1);
+    EXPECT_STREQ(full, t.drive("work\\SRC").c_str());
+    EXPECT_EQ(changeDir("Src"), 1);
+    EXPECT_STREQ(queryCurrentDir(0), t.drive("work\\Src").c_str());
+#else
+    EXPECT_EQ(isDir("SRC", full), 0);
+    EXPECT_STREQ(full, "untouched");
+    EXPECT_EQ(changeDir("Src"), 0);
+    EXPECT_STREQ(queryCurrentDir(0), t.drive("work").c_str());
+#endif
+}
+
 TEST_F(CurDirTest, DirectoriesTooLongForTheAreaAreFailures) {
     // Build a path of more than 255 characters below the fixture.
     std::string rel = "work";
