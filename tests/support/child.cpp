@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "env.h"
+#include "files.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>

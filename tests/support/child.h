@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "files.h"
 
 namespace tessel_test {
 
