@@ -1,9 +1,10 @@
-// RegExp as a value: construction, copies, assignment, matching through an
-// upper-cased copy of the subject, and CString::operator==(RegExp&).
+// RegExp as a value: construction, copies, assignment, matching, and
+// CString::operator==(RegExp&).
 #include "tessel/regexp.h"
 
 #include <cstring>
 
+#include "regexp/matcher.h"
 #include "regexp/opcodes.h"
 #include "tessel/cstring.h"
 
@@ -26,41 +27,6 @@ char* duplicate(const char* program) {
 }  // namespace
 
 namespace tessel_detail {
-
-int operandBytes(unsigned char op) {
-    switch (op) {
-        case RE_ANY:
-        case RE_ANY | RE_STAR:
-        case RE_END_ANCHOR:
-            return 0;
-        case RE_GROUP_START:
-        case RE_GROUP_END:
-        case RE_CHAR:
-        case RE_CHAR | RE_STAR:
-        case RE_BACKREF:
-        case RE_BACKREF | RE_STAR:
-            return 1;
-        case RE_ANY | RE_COUNT:
-            return 2;
-        case RE_CHAR | RE_COUNT:
-            return 3;
-        case RE_CLASS:
-        case RE_CLASS | RE_STAR:
-        case RE_NEG_CLASS:
-        case RE_NEG_CLASS | RE_STAR:
-            return 16;
-        case RE_CLASS | RE_COUNT:
-        case RE_NEG_CLASS | RE_COUNT:
-            return 18;
-        case RE_WIDE_CLASS:
-        case RE_WIDE_CLASS | RE_STAR:
-            return 32;
-        case RE_WIDE_CLASS | RE_COUNT:
-            return 34;
-        default:
-            return -1;
-    }
-}
 
 // The object keeps no length beside its program: the length is found by
 // walking the elements up to RE_END.
@@ -120,18 +86,16 @@ RegExp& RegExp::operator=(const char* pattern) {
     return *this = compiled;
 }
 
-// The subject is matched as a copy (upper-cased when ignoring case, which
-// keeps its length), and the positions are moved back into the caller's
-// text. A failed anchored search also leaves matchStart at the caller's
-// text, never in the copy, which is gone when match() returns.
+// The caller's text is matched in place, folded while it is read when the
+// object ignores case (upper-casing keeps positions, so none needs moving
+// back from a copy). A failed anchored search leaves matchStart at the
+// caller's text, the start it tried.
 int RegExp::match(const char* text) {
     if (!program || !text) return 0;
-    CString copy(text);
-    if (ignoreCase) copy = upperCase(copy);
-    const char* const base = copy;
-    const int found = step(base, program);
-    if (found || anchored) matchStart = text + (matchStart - base);
-    if (found) matchEnd = text + (matchEnd - base);
+    MatchSpan span{matchStart, matchEnd};
+    const int found = search(text, program, anchored != 0, ignoreCase != 0, span);
+    if (found || anchored) matchStart = span.start;
+    if (found) matchEnd = span.end;
     return found;
 }
 
