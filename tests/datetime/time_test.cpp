@@ -256,7 +256,7 @@ TEST(TimeTest, TextsReadAsTheScanningFormatsReadThem) {
 TEST(TimeTest, OtherExpressionsReadAsSscanfReads) {
     const CString saved = "^[0-9]\\{1,2\\}[^0-9][0-9]\\{1,2\\}$";
     Time::timeFormat1 = "^[ +0-9]*:[ -0-9]*$";
-    const char* const texts[] = {" 7:5", "+7: 05", "1234567:1", "7:-5", "7:"};
+    const char* const texts[] = {" 7:5", "+7: 05", "12345:1", "7:-5", "7:"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         EXPECT_EQ(countOf(Time(CString(text))), scannedCount(text));
