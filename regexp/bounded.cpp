@@ -26,6 +26,11 @@ struct Closure {
     int low;               // occurrences it must take
     long extra;            // further occurrences allowed; -1: any number
     const char* rest;      // the element after it: a re-entry point
+    // The rest's first element when it takes at least one byte at once (its
+    // base opcode and operands): back-off positions whose byte it rejects
+    // fail without a try.
+    unsigned char restOp;
+    const char* restOperands;
 
     // Every byte from runFrom up to (not including) runTo matches; when
     // runStops is set, the byte at runTo does not.
@@ -119,7 +124,8 @@ int Bounded<Fold>::backOff(Closure& c, int row, size_t lo, size_t hi) {
             q = c.failFrom - 1;
             continue;
         }
-        if (firstVisit(row, q) && enter(q, row)) return 1;
+        const bool mayMatch = !c.restOperands || matchesOne(c.restOp, c.restOperands, byteAt<Fold>(s + q));
+        if (mayMatch && firstVisit(row, q) && enter(q, row)) return 1;
         if (q == lo) break;
         --q;
     }
@@ -222,6 +228,21 @@ int boundedSearch(const char* subject, size_t length, const char* prog, int clos
             c.operands = e + 1;
             countsOf(op, e + 1, c.low, c.extra);
             c.rest = e + 1 + operandBytes(op);
+            c.restOperands = nullptr;
+            const char* r = c.rest;
+            while (static_cast<unsigned char>(*r) == RE_GROUP_START ||
+                   static_cast<unsigned char>(*r) == RE_GROUP_END)
+                r += 2;
+            const unsigned char next = static_cast<unsigned char>(*r);
+            if (isOneCharacter(next)) {
+                int low = 1;
+                long extra = 0;
+                if (next & RE_STAR) countsOf(next, r + 1, low, extra);
+                if (low > 0) {
+                    c.restOp = baseOf(next);
+                    c.restOperands = r + 1;
+                }
+            }
         }
         e += 1 + operandBytes(op);
     }

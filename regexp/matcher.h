@@ -86,15 +86,18 @@ int plainAdvance(const char* position, const char* prog, bool fold, bool groups,
 int boundedSearch(const char* subject, size_t length, const char* prog, int closures, bool fold,
                   const char* filter, bool everyStart, MatchSpan& span);
 
-// search(subject, prog, anchored, fold, span): the leftmost match, as
+struct ProgramFacts;
+
+// search(subject, prog, facts, anchored, fold, span): the leftmost match, as
 // plainStep finds it, through whichever matcher is bounded for this program
-// and subject. advanceAt: the match at exactly position, as plainAdvance.
-// alwaysBounded takes the memoising matcher for every program it can run,
-// whatever the subject's length, so that tests reach it with small inputs.
-int search(const char* subject, const char* prog, bool anchored, bool fold, MatchSpan& span,
-           bool alwaysBounded = false);
-int advanceAt(const char* position, const char* prog, bool fold, MatchSpan& span,
-              bool alwaysBounded = false);
+// and subject; facts are the program's (null: found afresh). advanceAt: the
+// match at exactly position, as plainAdvance finds it. alwaysBounded takes
+// the memoising matcher for every program it can run, whatever the
+// subject's length, so that tests reach it with small inputs.
+int search(const char* subject, const char* prog, const ProgramFacts* facts, bool anchored,
+           bool fold, MatchSpan& span, bool alwaysBounded = false);
+int advanceAt(const char* position, const char* prog, const ProgramFacts* facts, bool fold,
+              MatchSpan& span, bool alwaysBounded = false);
 
 }  // namespace tessel_detail
 

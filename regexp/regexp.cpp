@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "regexp/facts.h"
 #include "regexp/matcher.h"
 #include "regexp/opcodes.h"
 #include "tessel/cstring.h"
@@ -15,13 +16,38 @@ namespace {
 // The constructor's scratch buffer; a program holds at most size - 1 bytes.
 const int scratchSize = 2000;
 
+// An object's program lives in a block that starts with the program's facts,
+// found once when the program is made, so that no match walks the program
+// for them again; the object's program pointer points just past them.
+const size_t factsBytes = (sizeof(ProgramFacts) + 15) / 16 * 16;
+
+// A block holding the n bytes of program and their facts; returns the
+// program's place in it.
+char* makeProgram(const char* program, size_t n) {
+    char* block = new char[factsBytes + n];
+    const ProgramFacts facts = factsOf(program);
+    std::memcpy(block, &facts, sizeof facts);
+    std::memcpy(block + factsBytes, program, n);
+    return block + factsBytes;
+}
+
+void freeProgram(char* program) {
+    if (program) delete[] (program - factsBytes);
+}
+
+// The facts stored before the object's own program, copied into out; null
+// for any other program (a caller's own buffer), whose facts are found
+// afresh.
+const ProgramFacts* storedFacts(const char* prog, const char* own, ProgramFacts& out) {
+    if (!own || prog != own) return nullptr;
+    std::memcpy(&out, own - factsBytes, sizeof out);
+    return &out;
+}
+
 // A fresh copy of a whole program (it may hold zero bytes), or null.
 char* duplicate(const char* program) {
     if (!program) return nullptr;
-    const int n = programLength(program);
-    char* copy = new char[n];
-    std::memcpy(copy, program, static_cast<size_t>(n));
-    return copy;
+    return makeProgram(program, static_cast<size_t>(programLength(program)));
 }
 
 }  // namespace
@@ -55,9 +81,7 @@ RegExp::RegExp(const char* pattern, int ignore)
     char scratch[scratchSize] = {};
     const char* const end = compile(text, scratch, scratch + scratchSize - 1, '\0');
     if (!end) return;
-    const size_t n = static_cast<size_t>(end - scratch);
-    program = new char[n];
-    std::memcpy(program, scratch, n);
+    program = makeProgram(scratch, static_cast<size_t>(end - scratch));
 }
 
 RegExp::RegExp(const RegExp& other)
@@ -68,13 +92,13 @@ RegExp::RegExp(const RegExp& other)
       matchEnd(nullptr) {}
 
 RegExp::~RegExp() {
-    delete[] program;
+    freeProgram(program);
 }
 
 RegExp& RegExp::operator=(const RegExp& other) {
     if (this == &other) return *this;
     char* copy = duplicate(other.program);
-    delete[] program;
+    freeProgram(program);
     program = copy;
     anchored = other.anchored;
     ignoreCase = other.ignoreCase;
@@ -92,9 +116,28 @@ RegExp& RegExp::operator=(const char* pattern) {
 // caller's text, the start it tried.
 int RegExp::match(const char* text) {
     if (!program || !text) return 0;
+    return find(text, program, ignoreCase != 0);
+}
+
+int RegExp::step(const char* subject, const char* prog) {
+    return find(subject, prog, false);
+}
+
+int RegExp::find(const char* subject, const char* prog, bool fold) {
     MatchSpan span{matchStart, matchEnd};
-    const int found = search(text, program, anchored != 0, ignoreCase != 0, span);
+    ProgramFacts stored;
+    const ProgramFacts* facts = storedFacts(prog, program, stored);
+    const int found = search(subject, prog, facts, anchored != 0, fold, span);
     if (found || anchored) matchStart = span.start;
+    if (found) matchEnd = span.end;
+    return found;
+}
+
+int RegExp::advance(const char* position, const char* prog) {
+    MatchSpan span{matchStart, matchEnd};
+    ProgramFacts stored;
+    const ProgramFacts* facts = storedFacts(prog, program, stored);
+    const int found = advanceAt(position, prog, facts, false, span);
     if (found) matchEnd = span.end;
     return found;
 }

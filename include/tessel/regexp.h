@@ -103,6 +103,10 @@ class TESSEL_API RegExp {
     int ignoreCase;          // nonzero: pattern and subjects upper-cased
     const char* matchStart;  // start of the last match, in the caller's text
     const char* matchEnd;    // just after the last match
+
+    // Searches subject with prog, folding case when fold is set, and
+    // records the positions as step does.
+    TESSEL_LOCAL int find(const char* subject, const char* prog, bool fold);
 };
 
 #endif  // TESSEL_REGEXP_H

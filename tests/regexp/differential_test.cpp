@@ -193,7 +193,7 @@ TEST(MatcherDifferentialTest, ExpressionsAgreeWithThePlainMatcher) {
             MatchSpan span;
             const char* s = subject.c_str();
             const int forced =
-                tessel_detail::search(s, ref.program.data(), ref.anchored, ignore, span, true);
+                tessel_detail::search(s, ref.program.data(), nullptr, ref.anchored, ignore, span, true);
             ASSERT_EQ(forced, start >= 0 ? 1 : 0);
             if (forced) {
                 EXPECT_EQ(span.start - s, start);
@@ -222,7 +222,7 @@ TEST(MatcherDifferentialTest, AdvanceAgreesAtEveryPosition) {
             MatchSpan plain;
             const int want = tessel_detail::plainAdvance(p, ref.program.data(), false, true, plain);
             MatchSpan forced;
-            ASSERT_EQ(tessel_detail::advanceAt(p, ref.program.data(), false, forced, true), want);
+            ASSERT_EQ(tessel_detail::advanceAt(p, ref.program.data(), nullptr, false, forced, true), want);
             RegExp direct;
             ASSERT_EQ(direct.advance(p, ref.program.data()), want);
             if (want) {
