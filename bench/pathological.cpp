@@ -32,15 +32,18 @@ const Case cases[] = {
      60},
     {"wildcard255", "*a*a*a*a*a*a*b",
      "^[^\\/:]*a[^\\/:]*a[^\\/:]*a[^\\/:]*a[^\\/:]*a[^\\/:]*a[^\\/:]*b$", 255},
-    // Not ended by a literal, so the check of the name's last letter does
-    // not settle it: the memo itself is measured.
-    {"wildcard255open", "*a*a*a*a*a*a*b*",
-     "^[^\\/:]*a[^\\/:]*a[^\\/:]*a[^\\/:]*a[^\\/:]*a[^\\/:]*a[^\\/:]*b[^\\/:]*$", 255},
     {"expression100", nullptr, "a*a*a*a*a*a*b", 100},
     {"expression2000", nullptr, "a*a*a*a*a*a*b", 2000},
     {"expression20000", nullptr, "a*a*a*a*a*a*b", 20000},
     // One closure from every start of a long run: quadratic without memory.
     {"astarb100000", nullptr, "a*b", 100000},
+    // The same with the last letter written as a class, which is no
+    // required literal: the quick tests on the subject cannot settle these,
+    // so the memo itself is measured.
+    {"wildcard255class", "*a*a*a*a*a*a*[b]*",
+     "^[^\\/:]*a[^\\/:]*a[^\\/:]*a[^\\/:]*a[^\\/:]*a[^\\/:]*a[^\\/:]*[b][^\\/:]*$", 255},
+    {"expression20000class", nullptr, "a*a*a*a*a*a*[b]", 20000},
+    {"astarclass100000", nullptr, "a*[b]", 100000},
 };
 
 }  // namespace

@@ -24,6 +24,12 @@ class PrintArea {
     // number(value, width): appends value as "%0<width>d" prints it: a minus
     // sign for a negative value, then zeros up to width characters in all.
     void number(long value, int width) {
+        if (value >= 0 && value < 100 && width == 2 && used + 2 < sizeof local) {
+            local[used++] = static_cast<char>('0' + value / 10);
+            local[used++] = static_cast<char>('0' + value % 10);
+            local[used] = '\0';
+            return;
+        }
         char digits[24];
         int k = 0;
         unsigned long u = value < 0 ? 0ul - static_cast<unsigned long>(value)
@@ -69,7 +75,7 @@ class PrintArea {
     char local[64];
     size_t used = 0;
     bool spilled = false;
-    std::string spill;
+    std::string spill;  // empty, and allocating nothing, until needed
 };
 
 }  // namespace tessel_detail

@@ -37,12 +37,15 @@ ProgramFacts factsOf(const char* prog) {
         }
         const short at = static_cast<short>(e - prog);
         if (op == RE_BACKREF || op == (RE_BACKREF | RE_STAR)) {
+            f.longest = -1;
             f.backrefs = true;
             f.tailCount = 0;
             leading = false;
         } else if (isOneCharacter(op) && !(op & RE_STAR)) {
             if (leading) f.first = at;
             leading = false;
+            ++f.shortest;
+            if (f.longest >= 0) ++f.longest;
             push(f.tail, f.tailCount, at);
             if (op == RE_CHAR && f.requiredCount < ProgramFacts::kept)
                 f.required[f.requiredCount++] = static_cast<unsigned char>(e[1]);
@@ -51,6 +54,9 @@ ProgramFacts factsOf(const char* prog) {
             long extra = 0;
             countsOf(op, e + 1, low, extra);
             ++f.closures;
+            f.shortest += low;
+            if (extra < 0) f.longest = -1;
+            if (f.longest >= 0) f.longest += low + static_cast<int>(extra);
             if (extra < 0 || extra == openCountExtra || f.countedCount == ProgramFacts::kept)
                 ++f.openClosures;
             else
@@ -66,7 +72,8 @@ ProgramFacts factsOf(const char* prog) {
         previous = op;
         e += 1 + operands;
     }
-    if (previous != RE_END_ANCHOR) f.tailCount = 0;
+    f.endAnchored = previous == RE_END_ANCHOR;
+    if (!f.endAnchored) f.tailCount = 0;
     return f;
 }
 

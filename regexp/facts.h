@@ -15,6 +15,10 @@ struct ProgramFacts {
     bool known;     // only opcodes the compiler writes
     bool backrefs;  // a back-reference: the plain matcher's case
     short closures;  // starred and counted elements
+    bool endAnchored;  // the program ends with $
+    // Bytes every match takes at least, and at most (-1: no limit).
+    int shortest;
+    int longest;
     // For the plain matcher's worst case: closures whose run is limited
     // only by the subject (a star, an open count, or beyond the kept
     // ones), and the extra occurrences of the others.

@@ -65,16 +65,21 @@ inline void countsOf(unsigned char op, const char* operands, int& low, long& ext
     extra = high == 255 ? openCountExtra : high - low;
 }
 
+// What plainAdvance returns when it has spent its budget.
+const int abandoned = -1;
+
 // plainStep / plainAdvance: the plain backtracker, with no memory of what it
 // has tried. With groups set it records groups for back-references exactly
 // as the matcher always has (cleared at each advance, ends restored on
 // backing off); without, it skips them, which changes nothing for a program
 // without back-references. Fold matches as if the subject were upper-cased.
 // step sets span.start and span.end on success; advance span.end only.
+// advance with a budget (steps: tries and bytes scanned) gives up with
+// `abandoned` once it is spent, leaving span as it was.
 int plainStep(const char* subject, const char* prog, bool anchored, bool fold, bool groups,
               MatchSpan& span);
 int plainAdvance(const char* position, const char* prog, bool fold, bool groups,
-                 MatchSpan& span);
+                 MatchSpan& span, long* budget = nullptr);
 
 // boundedSearch(subject, length, prog, fold, filter, everyStart, span): the
 // memoising backtracker, for programs without back-references that hold only
@@ -91,13 +96,17 @@ struct ProgramFacts;
 // search(subject, prog, facts, anchored, fold, span): the leftmost match, as
 // plainStep finds it, through whichever matcher is bounded for this program
 // and subject; facts are the program's (null: found afresh). advanceAt: the
-// match at exactly position, as plainAdvance finds it. alwaysBounded takes
-// the memoising matcher for every program it can run, whatever the
-// subject's length, so that tests reach it with small inputs.
+// match at exactly position, as plainAdvance finds it. The route is chosen
+// by the program and the subject; tests force the others on small inputs.
+enum class Route {
+    chosen,      // as the library matches
+    bounded,     // the memoising matcher for every program it can run
+    abandoning,  // the plain matcher on a budget of one step, then bounded
+};
 int search(const char* subject, const char* prog, const ProgramFacts* facts, bool anchored,
-           bool fold, MatchSpan& span, bool alwaysBounded = false);
+           bool fold, MatchSpan& span, Route route = Route::chosen);
 int advanceAt(const char* position, const char* prog, const ProgramFacts* facts, bool fold,
-              MatchSpan& span, bool alwaysBounded = false);
+              MatchSpan& span, Route route = Route::chosen);
 
 }  // namespace tessel_detail
 

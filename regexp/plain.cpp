@@ -22,7 +22,8 @@ const char* groupEnd[maxGroups];
 template <bool Fold>
 class Plain {
   public:
-    Plain(bool groups, MatchSpan& span) : groups(groups), span(span) {}
+    Plain(bool groups, MatchSpan& span, long* budget)
+        : groups(groups), span(span), budget(budget) {}
 
     int advance(const char* position, const char* prog) {
         if (groups)
@@ -37,8 +38,12 @@ class Plain {
     bool groupText(unsigned n, const char*& start, int& length) const;
     static bool textAt(const char* p, const char* text, int length);
 
+    // spend(n): takes n steps from the budget; false once it is spent.
+    bool spend(long n) { return !budget || (*budget -= n) >= 0; }
+
     const bool groups;
     MatchSpan& span;
+    long* const budget;  // steps left, or null for no limit
 };
 
 // A group's recorded text, or false when it has not closed in this attempt.
@@ -64,8 +69,13 @@ bool Plain<Fold>::textAt(const char* p, const char* text, int length) {
 template <bool Fold>
 int Plain<Fold>::backOff(const char* first, const char* last, int step, const char* rest) {
     if (!groups) {
+        // When the rest starts with a one-character element, a position
+        // whose byte it rejects fails without a try.
+        const unsigned char next = static_cast<unsigned char>(*rest);
+        const bool fixed = isOneCharacter(next) && !(next & RE_STAR);
         for (const char* q = last;; q -= step) {
-            if (here(q, rest)) return 1;
+            if (!fixed || matchesOne(next, rest + 1, byteAt<Fold>(q)))
+                if (const int r = here(q, rest)) return r;
             if (q - first < step) return 0;
         }
     }
@@ -75,7 +85,7 @@ int Plain<Fold>::backOff(const char* first, const char* last, int step, const ch
     for (int i = 0; i < maxGroups; ++i)
         ends[i] = groupEnd[i];
     for (const char* q = last;; q -= step) {
-        if (here(q, rest)) return 1;
+        if (const int r = here(q, rest)) return r;
         for (int i = 0; i < maxGroups; ++i)
             groupEnd[i] = ends[i];
         if (q - first < step) return 0;
@@ -86,6 +96,7 @@ int Plain<Fold>::backOff(const char* first, const char* last, int step, const ch
 // program, plus one.
 template <bool Fold>
 int Plain<Fold>::here(const char* p, const char* prog) {
+    if (!spend(1)) return abandoned;
     for (;;) {
         const unsigned char op = static_cast<unsigned char>(*prog++);
         switch (op) {
@@ -118,6 +129,7 @@ int Plain<Fold>::here(const char* p, const char* prog) {
                 const char* const start = p;
                 while (extra-- != 0 && matchesOne(base, prog, byteAt<Fold>(p)))
                     ++p;
+                if (!spend(p - start)) return abandoned;
                 return backOff(start, p, 1, prog + operandBytes(op));
             }
 
@@ -177,7 +189,7 @@ int Plain<Fold>::here(const char* p, const char* prog) {
 
 template <bool Fold>
 int stepWith(const char* subject, const char* prog, bool anchored, bool groups, MatchSpan& span) {
-    Plain<Fold> m(groups, span);
+    Plain<Fold> m(groups, span, nullptr);
     if (anchored) {
         span.start = subject;
         return m.advance(subject, prog);
@@ -213,9 +225,9 @@ int plainStep(const char* subject, const char* prog, bool anchored, bool fold, b
 }
 
 int plainAdvance(const char* position, const char* prog, bool fold, bool groups,
-                 MatchSpan& span) {
-    if (fold) return Plain<true>(groups, span).advance(position, prog);
-    return Plain<false>(groups, span).advance(position, prog);
+                 MatchSpan& span, long* budget) {
+    if (fold) return Plain<true>(groups, span, budget).advance(position, prog);
+    return Plain<false>(groups, span, budget).advance(position, prog);
 }
 
 }  // namespace tessel_detail

@@ -3,6 +3,7 @@
 #include "tessel/regexp.h"
 
 #include <cstring>
+#include <new>
 
 #include "regexp/facts.h"
 #include "regexp/matcher.h"
@@ -25,8 +26,7 @@ const size_t factsBytes = (sizeof(ProgramFacts) + 15) / 16 * 16;
 // program's place in it.
 char* makeProgram(const char* program, size_t n) {
     char* block = new char[factsBytes + n];
-    const ProgramFacts facts = factsOf(program);
-    std::memcpy(block, &facts, sizeof facts);
+    new (block) ProgramFacts(factsOf(program));
     std::memcpy(block + factsBytes, program, n);
     return block + factsBytes;
 }
@@ -35,13 +35,11 @@ void freeProgram(char* program) {
     if (program) delete[] (program - factsBytes);
 }
 
-// The facts stored before the object's own program, copied into out; null
-// for any other program (a caller's own buffer), whose facts are found
-// afresh.
-const ProgramFacts* storedFacts(const char* prog, const char* own, ProgramFacts& out) {
+// The facts stored before the object's own program; null for any other
+// program (a caller's own buffer), whose facts are found afresh.
+const ProgramFacts* storedFacts(const char* prog, const char* own) {
     if (!own || prog != own) return nullptr;
-    std::memcpy(&out, own - factsBytes, sizeof out);
-    return &out;
+    return std::launder(reinterpret_cast<const ProgramFacts*>(own - factsBytes));
 }
 
 // A fresh copy of a whole program (it may hold zero bytes), or null.
@@ -125,8 +123,7 @@ int RegExp::step(const char* subject, const char* prog) {
 
 int RegExp::find(const char* subject, const char* prog, bool fold) {
     MatchSpan span{matchStart, matchEnd};
-    ProgramFacts stored;
-    const ProgramFacts* facts = storedFacts(prog, program, stored);
+    const ProgramFacts* facts = storedFacts(prog, program);
     const int found = search(subject, prog, facts, anchored != 0, fold, span);
     if (found || anchored) matchStart = span.start;
     if (found) matchEnd = span.end;
@@ -135,8 +132,7 @@ int RegExp::find(const char* subject, const char* prog, bool fold) {
 
 int RegExp::advance(const char* position, const char* prog) {
     MatchSpan span{matchStart, matchEnd};
-    ProgramFacts stored;
-    const ProgramFacts* facts = storedFacts(prog, program, stored);
+    const ProgramFacts* facts = storedFacts(prog, program);
     const int found = advanceAt(position, prog, facts, false, span);
     if (found) matchEnd = span.end;
     return found;

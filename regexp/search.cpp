@@ -19,6 +19,10 @@ const double visitedBitsBudget = 1 << 22;
 // the memoising one and needs no set-up.
 const double plainTriesPerByte = 256;
 
+// Steps a byte the plain matcher may spend on a program whose worst case is
+// beyond that, before the memoising matcher takes over.
+const double plainStepsPerByte = 8;
+
 // plainTries: the plain matcher's worst case over positions subject
 // positions, saturating.
 double plainTries(const ProgramFacts& f, double positions, bool everyStart) {
@@ -61,7 +65,11 @@ bool requiredFound(const ProgramFacts& f, const char* subject, size_t length) {
             s = static_cast<const char*>(std::memchr(s, static_cast<int>(c), static_cast<size_t>(end - s)));
             if (!s) return false;
         } else {
-            while (s < end && byteAt<true>(s) != c)
+            // c is an upper-case letter: a byte folds to it when it is c or
+            // its lower case, the two bytes that agree with c but for the
+            // bit of value 32.
+            const unsigned lower = c | 32u;
+            while (s < end && (static_cast<unsigned char>(*s) | 32u) != lower)
                 ++s;
             if (s == end) return false;
         }
@@ -70,30 +78,19 @@ bool requiredFound(const ProgramFacts& f, const char* subject, size_t length) {
     return true;
 }
 
+// plainFrom: the plain matcher at subject, or from there at every start
+// whose byte the first element accepts, with a budget or none.
 template <bool Fold>
-int searchWith(const char* subject, const char* prog, const ProgramFacts& f, bool everyStart,
-               bool alwaysBounded, MatchSpan& span) {
-    if (!f.known) {
-        // Left to the plain matcher, which stops at the unknown byte.
-        if (everyStart) return plainStep(subject, prog, false, Fold, true, span);
-        return plainAdvance(subject, prog, Fold, true, span);
-    }
-    const size_t length = std::strlen(subject);
-    if (!tailFits<Fold>(f, prog, subject, length) || !requiredFound<Fold>(f, subject, length))
-        return 0;
-    const double positions = static_cast<double>(length) + 1;
-    const bool bounded =
-        !f.backrefs && f.closures > 0 &&
-        (alwaysBounded || (plainTries(f, positions, everyStart) > plainTriesPerByte * positions &&
-                           f.closures * positions <= visitedBitsBudget));
+int plainFrom(const char* subject, size_t length, const char* prog, const ProgramFacts& f,
+              bool everyStart, long* budget, MatchSpan& span) {
+    if (!everyStart) return plainAdvance(subject, prog, Fold, f.backrefs, span, budget);
     const char* first = f.first >= 0 ? prog + f.first : nullptr;
-    if (bounded)
-        return boundedSearch(subject, length, prog, f.closures, Fold, first, everyStart, span);
-    if (!everyStart) return plainAdvance(subject, prog, Fold, f.backrefs, span);
     const unsigned char firstOp = first ? baseOf(static_cast<unsigned char>(*first)) : 0;
     for (size_t at = 0; at <= length; ++at) {
         if (first && !matchesOne(firstOp, first + 1, byteAt<Fold>(subject + at))) continue;
-        if (plainAdvance(subject + at, prog, Fold, f.backrefs, span)) {
+        const int r = plainAdvance(subject + at, prog, Fold, f.backrefs, span, budget);
+        if (r == abandoned) return r;
+        if (r) {
             span.start = subject + at;
             return 1;
         }
@@ -101,24 +98,65 @@ int searchWith(const char* subject, const char* prog, const ProgramFacts& f, boo
     return 0;
 }
 
+// The route: programs with back-references, or whose plain worst case stays
+// within plainTriesPerByte steps a byte, take the plain matcher. Others try
+// it on a budget of plainStepsPerByte first (most subjects settle at once) and, when it is
+// spent, start over with the memoising matcher, which gives the same answer:
+// the plain matcher changes nothing before it succeeds. Beyond the visited
+// map's budget only the plain matcher is left.
+template <bool Fold>
+int searchWith(const char* subject, const char* prog, const ProgramFacts& f, bool everyStart,
+               Route route, MatchSpan& span) {
+    if (!f.known) {
+        // Left to the plain matcher, which stops at the unknown byte.
+        if (everyStart) return plainStep(subject, prog, false, Fold, true, span);
+        return plainAdvance(subject, prog, Fold, true, span);
+    }
+    const size_t length = std::strlen(subject);
+    // A match takes at least the shortest length; one that must span the
+    // whole subject, at most the longest.
+    if (length < static_cast<size_t>(f.shortest)) return 0;
+    if (!everyStart && f.endAnchored && f.longest >= 0 && length > static_cast<size_t>(f.longest))
+        return 0;
+    if (!tailFits<Fold>(f, prog, subject, length) || !requiredFound<Fold>(f, subject, length))
+        return 0;
+    const double positions = static_cast<double>(length) + 1;
+    if (f.backrefs || f.closures == 0 ||
+        (route == Route::chosen &&
+         plainTries(f, positions, everyStart) <= plainTriesPerByte * positions))
+        return plainFrom<Fold>(subject, length, prog, f, everyStart, nullptr, span);
+    if (route != Route::bounded) {
+        long budget =
+            route == Route::abandoning ? 1 : static_cast<long>(plainStepsPerByte * positions);
+        const int r = plainFrom<Fold>(subject, length, prog, f, everyStart, &budget, span);
+        if (r != abandoned) return r;
+        if (route == Route::chosen && f.closures * positions > visitedBitsBudget)
+            return plainFrom<Fold>(subject, length, prog, f, everyStart, nullptr, span);
+    }
+    const char* first = f.first >= 0 ? prog + f.first : nullptr;
+    return boundedSearch(subject, length, prog, f.closures, Fold, first, everyStart, span);
+}
+
 int searchFolding(const char* subject, const char* prog, const ProgramFacts* facts,
-                  bool everyStart, bool fold, bool alwaysBounded, MatchSpan& span) {
-    const ProgramFacts f = facts ? *facts : factsOf(prog);
-    return fold ? searchWith<true>(subject, prog, f, everyStart, alwaysBounded, span)
-                : searchWith<false>(subject, prog, f, everyStart, alwaysBounded, span);
+                  bool everyStart, bool fold, Route route, MatchSpan& span) {
+    ProgramFacts found;
+    if (!facts) found = factsOf(prog);
+    const ProgramFacts& f = facts ? *facts : found;
+    return fold ? searchWith<true>(subject, prog, f, everyStart, route, span)
+                : searchWith<false>(subject, prog, f, everyStart, route, span);
 }
 
 }  // namespace
 
 int search(const char* subject, const char* prog, const ProgramFacts* facts, bool anchored,
-           bool fold, MatchSpan& span, bool alwaysBounded) {
+           bool fold, MatchSpan& span, Route route) {
     if (anchored) span.start = subject;
-    return searchFolding(subject, prog, facts, !anchored, fold, alwaysBounded, span);
+    return searchFolding(subject, prog, facts, !anchored, fold, route, span);
 }
 
 int advanceAt(const char* position, const char* prog, const ProgramFacts* facts, bool fold,
-              MatchSpan& span, bool alwaysBounded) {
-    return searchFolding(position, prog, facts, false, fold, alwaysBounded, span);
+              MatchSpan& span, Route route) {
+    return searchFolding(position, prog, facts, false, fold, route, span);
 }
 
 }  // namespace tessel_detail

@@ -17,6 +17,7 @@
 #include "tessel/regexp.h"
 
 using tessel_detail::MatchSpan;
+using tessel_detail::Route;
 
 namespace {
 
@@ -189,15 +190,18 @@ TEST(MatcherDifferentialTest, ExpressionsAgreeWithThePlainMatcher) {
             matched += start >= 0;
 
             // The memoising matcher on every program it can run, however short
-            // the subject, folding as it reads.
-            MatchSpan span;
-            const char* s = subject.c_str();
-            const int forced =
-                tessel_detail::search(s, ref.program.data(), nullptr, ref.anchored, ignore, span, true);
-            ASSERT_EQ(forced, start >= 0 ? 1 : 0);
-            if (forced) {
-                EXPECT_EQ(span.start - s, start);
-                EXPECT_EQ(span.end - s, end);
+            // the subject, folding as it reads; and reached after the plain
+            // matcher has given up.
+            for (Route route : {Route::bounded, Route::abandoning}) {
+                MatchSpan span;
+                const char* s = subject.c_str();
+                const int forced = tessel_detail::search(s, ref.program.data(), nullptr,
+                                                         ref.anchored, ignore, span, route);
+                ASSERT_EQ(forced, start >= 0 ? 1 : 0);
+                if (forced) {
+                    EXPECT_EQ(span.start - s, start);
+                    EXPECT_EQ(span.end - s, end);
+                }
             }
         }
     }
@@ -222,7 +226,13 @@ TEST(MatcherDifferentialTest, AdvanceAgreesAtEveryPosition) {
             MatchSpan plain;
             const int want = tessel_detail::plainAdvance(p, ref.program.data(), false, true, plain);
             MatchSpan forced;
-            ASSERT_EQ(tessel_detail::advanceAt(p, ref.program.data(), nullptr, false, forced, true), want);
+            ASSERT_EQ(tessel_detail::advanceAt(p, ref.program.data(), nullptr, false, forced,
+                                               Route::bounded),
+                      want);
+            MatchSpan abandoning;
+            ASSERT_EQ(tessel_detail::advanceAt(p, ref.program.data(), nullptr, false, abandoning,
+                                               Route::abandoning),
+                      want);
             RegExp direct;
             ASSERT_EQ(direct.advance(p, ref.program.data()), want);
             if (want) {

@@ -178,8 +178,10 @@ TEST(MatchTest, PathologicalBackTrackingStaysBounded) {
 
 // Inputs on which backtracking without memory takes hours or longer: several
 // closures over one letter on a long run of it, and a closure tried from
-// every start of a long run. Only the results are checked; the benchmark
-// shows the times.
+// every start of a long run. A last element written as a class is not a
+// required literal, so the quick tests on the subject cannot settle those
+// cases and the closures must do the work. Only the results are checked;
+// the benchmark shows the times.
 TEST(MatchTest, PathologicalInputsGiveTheirResults) {
     struct Pathological {
         const char* pattern;
@@ -200,7 +202,12 @@ TEST(MatchTest, PathologicalInputsGiveTheirResults) {
         {"a*a*a*a*a*a*b", false, 20000, "", 0, 0},
         {"a*a*a*a*a*a*b", false, 20000, "b", 1, 20001},
         {"a*a*a*a*a*a*c*b", false, 20000, "cc", 0, 0},
+        {"a*a*a*a*a*a*[b]", false, 20000, "", 0, 0},
+        {"a*a*a*a*a*a*[b]", false, 20000, "b", 1, 20001},
+        {"*a*a*a*a*a*a*[b]*", true, 255, "", 0, 0},
         {"a*b", false, 100000, "", 0, 0},
+        {"a*[b]", false, 100000, "", 0, 0},
+        {"a*[b]", false, 100000, "b", 1, 100001},
         {"a*b", false, 100000, "b", 1, 100001},
         {"^a\\{0,200\\}a\\{0,200\\}a\\{0,200\\}b", false, 600, "", 0, 0},
     };
