@@ -49,8 +49,14 @@ template <bool Fold>
 class Bounded {
   public:
     Bounded(const char* subject, size_t length, const char* prog, Closure* closures,
-            uint64_t* visited, MatchSpan& span)
-        : s(subject), n(length), prog(prog), closures(closures), visited(visited), span(span) {}
+            uint64_t* visited, bool shortestFirst, MatchSpan& span)
+        : s(subject),
+          n(length),
+          prog(prog),
+          closures(closures),
+          visited(visited),
+          shortestFirst(shortestFirst),
+          span(span) {}
 
     // enter(at, row): the program from re-entry point row (0: its start; r:
     // the element after closure r - 1) matches text beginning at offset at.
@@ -71,12 +77,14 @@ class Bounded {
     }
     size_t runEnd(Closure& c, size_t from, size_t limit);
     int backOff(Closure& c, int row, size_t lo, size_t hi);
+    int shortestFirstFrom(Closure& c, int row, size_t p);
 
     const char* const s;
     const size_t n;
     const char* const prog;
     Closure* const closures;
     uint64_t* const visited;
+    const bool shortestFirst;
     MatchSpan& span;
 };
 
@@ -118,14 +126,16 @@ size_t Bounded<Fold>::runEnd(Closure& c, size_t from, size_t limit) {
 // plain matcher does, skipping the offsets already known to fail.
 template <bool Fold>
 int Bounded<Fold>::backOff(Closure& c, int row, size_t lo, size_t hi) {
+    auto mayMatch = [&](size_t q) {
+        return !c.restOperands || matchesOne(c.restOp, c.restOperands, byteAt<Fold>(s + q));
+    };
     for (size_t q = hi;;) {
         if (c.failKnown && q >= c.failFrom && q <= c.failTo) {
             if (c.failFrom <= lo) break;
             q = c.failFrom - 1;
             continue;
         }
-        const bool mayMatch = !c.restOperands || matchesOne(c.restOp, c.restOperands, byteAt<Fold>(s + q));
-        if (mayMatch && firstVisit(row, q) && enter(q, row)) return 1;
+        if (mayMatch(q) && firstVisit(row, q) && enter(q, row)) return 1;
         if (q == lo) break;
         --q;
     }
@@ -136,6 +146,42 @@ int Bounded<Fold>::backOff(Closure& c, int row, size_t lo, size_t hi) {
         c.failKnown = true;
         c.failFrom = lo;
         c.failTo = hi;
+    }
+    return 0;
+}
+
+// Closure c entered at offset p, shortest run first: takes its minimum, then
+// tries the rest after each further occurrence, measuring the run only as
+// far as the tries go. Offsets known to fail are passed over; in this order
+// the stretch kept for them is only ever widened by overlapping stretches,
+// so every byte inside it is one the element accepts.
+template <bool Fold>
+int Bounded<Fold>::shortestFirstFrom(Closure& c, int row, size_t p) {
+    size_t q = p;
+    for (int i = 0; i < c.low; ++i, ++q)
+        if (!accepts(c, q)) return 0;
+    const size_t lo = q;
+    const size_t last = c.extra < 0 || static_cast<size_t>(c.extra) > n - lo
+                            ? n
+                            : lo + static_cast<size_t>(c.extra);
+    for (;;) {
+        if (c.failKnown && q >= c.failFrom && q < c.failTo) {
+            q = c.failTo;
+        } else {
+            const bool mayMatch =
+                !c.restOperands || matchesOne(c.restOp, c.restOperands, byteAt<Fold>(s + q));
+            if (mayMatch && firstVisit(row, q) && enter(q, row)) return 1;
+        }
+        if (q >= last || !accepts(c, q)) break;
+        ++q;
+    }
+    if (c.failKnown && lo <= c.failTo && q >= c.failFrom) {
+        if (lo < c.failFrom) c.failFrom = lo;
+        if (q > c.failTo) c.failTo = q;
+    } else {
+        c.failKnown = true;
+        c.failFrom = lo;
+        c.failTo = q;
     }
     return 0;
 }
@@ -174,6 +220,7 @@ int Bounded<Fold>::enter(size_t at, int row) {
                 // search takes no program with any other opcode.
                 if (!isOneCharacter(op) || !(op & RE_STAR)) return 0;
                 Closure& c = closures[row];
+                if (shortestFirst) return shortestFirstFrom(c, row + 1, p);
                 const size_t cap = n + 1;
                 size_t limit = cap;
                 if (c.extra >= 0 && static_cast<size_t>(c.low) + static_cast<size_t>(c.extra) < cap - p)
@@ -188,8 +235,9 @@ int Bounded<Fold>::enter(size_t at, int row) {
 
 template <bool Fold>
 int run(const char* subject, size_t length, const char* prog, Closure* closures,
-        uint64_t* visited, const char* filter, bool everyStart, MatchSpan& span) {
-    Bounded<Fold> m(subject, length, prog, closures, visited, span);
+        uint64_t* visited, const char* filter, bool everyStart, bool shortestFirst,
+        MatchSpan& span) {
+    Bounded<Fold> m(subject, length, prog, closures, visited, shortestFirst, span);
     if (!everyStart) return m.enter(0, 0);
     const unsigned char filterOp = filter ? baseOf(static_cast<unsigned char>(*filter)) : 0;
     for (size_t at = 0; at <= length; ++at) {
@@ -210,7 +258,8 @@ const size_t localWords = 64;
 }  // namespace
 
 int boundedSearch(const char* subject, size_t length, const char* prog, int closureCount,
-                  bool fold, const char* filter, bool everyStart, MatchSpan& span) {
+                  bool fold, const char* filter, bool everyStart, bool shortestFirst,
+                  MatchSpan& span) {
     Closure local[localClosures];
     std::unique_ptr<Closure[]> allocated;
     Closure* closures = local;
@@ -266,8 +315,10 @@ int boundedSearch(const char* subject, size_t length, const char* prog, int clos
     } else {
         std::memset(localBits, 0, words * sizeof localBits[0]);
     }
-    return fold ? run<true>(subject, length, prog, closures, visited, filter, everyStart, span)
-                : run<false>(subject, length, prog, closures, visited, filter, everyStart, span);
+    return fold ? run<true>(subject, length, prog, closures, visited, filter, everyStart,
+                            shortestFirst, span)
+                : run<false>(subject, length, prog, closures, visited, filter, everyStart,
+                             shortestFirst, span);
 }
 
 }  // namespace tessel_detail

@@ -87,9 +87,12 @@ int plainAdvance(const char* position, const char* prog, bool fold, bool groups,
 // at subject, or with everyStart at every position up to the end, leftmost
 // first, skipping positions whose byte the one-character element at filter
 // (when not null) rejects. Same result and span as the plain matcher; sets
-// span.start only when it tries every start.
+// span.start only when it tries every start. shortestFirst backs closures
+// off from the shortest run up, which finds a match sooner when the order
+// cannot change it: a single start and a program ending with $, so that
+// every match spans the same text.
 int boundedSearch(const char* subject, size_t length, const char* prog, int closures, bool fold,
-                  const char* filter, bool everyStart, MatchSpan& span);
+                  const char* filter, bool everyStart, bool shortestFirst, MatchSpan& span);
 
 struct ProgramFacts;
 

@@ -99,11 +99,13 @@ int plainFrom(const char* subject, size_t length, const char* prog, const Progra
 }
 
 // The route: programs with back-references, or whose plain worst case stays
-// within plainTriesPerByte steps a byte, take the plain matcher. Others try
-// it on a budget of plainStepsPerByte first (most subjects settle at once) and, when it is
-// spent, start over with the memoising matcher, which gives the same answer:
-// the plain matcher changes nothing before it succeeds. Beyond the visited
-// map's budget only the plain matcher is left.
+// within plainTriesPerByte steps a byte, take the plain matcher. A match
+// that must span the whole subject goes to the memoising matcher, shortest
+// runs first. Others try the plain matcher on a budget of plainStepsPerByte
+// first (most subjects settle at once) and, when it is spent, start over
+// with the memoising matcher, which gives the same answer: the plain matcher
+// changes nothing before it succeeds. Beyond the visited map's budget only
+// the plain matcher is left.
 template <bool Fold>
 int searchWith(const char* subject, const char* prog, const ProgramFacts& f, bool everyStart,
                Route route, MatchSpan& span) {
@@ -125,16 +127,20 @@ int searchWith(const char* subject, const char* prog, const ProgramFacts& f, boo
         (route == Route::chosen &&
          plainTries(f, positions, everyStart) <= plainTriesPerByte * positions))
         return plainFrom<Fold>(subject, length, prog, f, everyStart, nullptr, span);
-    if (route != Route::bounded) {
+    // With one start and a final $ every match spans the same text, so the
+    // order of the tries cannot show: shortest runs first find it sooner.
+    const bool wholeText = !everyStart && f.endAnchored;
+    if (route != Route::bounded && !(route == Route::chosen && wholeText)) {
         long budget =
             route == Route::abandoning ? 1 : static_cast<long>(plainStepsPerByte * positions);
         const int r = plainFrom<Fold>(subject, length, prog, f, everyStart, &budget, span);
         if (r != abandoned) return r;
-        if (route == Route::chosen && f.closures * positions > visitedBitsBudget)
-            return plainFrom<Fold>(subject, length, prog, f, everyStart, nullptr, span);
     }
+    if (route == Route::chosen && f.closures * positions > visitedBitsBudget)
+        return plainFrom<Fold>(subject, length, prog, f, everyStart, nullptr, span);
     const char* first = f.first >= 0 ? prog + f.first : nullptr;
-    return boundedSearch(subject, length, prog, f.closures, Fold, first, everyStart, span);
+    return boundedSearch(subject, length, prog, f.closures, Fold, first, everyStart, wholeText,
+                         span);
 }
 
 int searchFolding(const char* subject, const char* prog, const ProgramFacts* facts,
