@@ -19,9 +19,10 @@
 // - Without back-references: one search tries each pair of (element after a
 //   closure, subject position) at most once and never rescans a run it has
 //   measured, so it makes at most e x (n + 1) tries, O(e x n) steps, with a
-//   bitmap of closures x (n + 1) bits. Beyond 4 Mi bits (a subject of about
-//   100 000 bytes with 40 closures) it falls back to the plain backtracking
-//   below.
+//   bitmap of closures x (n + 1) bits (allocated only when it outgrows 4096
+//   bits). A plain backtracking attempt limited to 8 steps a byte may come
+//   first. Beyond 4 Mi bits (a subject of about 100 000 bytes with 40
+//   closures) the search falls back to plain backtracking.
 // - With back-references the outcome depends on the groups, so matching is
 //   plain backtracking: several closures over the same characters cost the
 //   product of their run lengths (times n start positions when unanchored).
