@@ -2,6 +2,7 @@
 // names of its entries.
 #include <cstring>
 
+#include "files/curdir.h"
 #include "files/entry.h"
 #include "platform/platform.h"
 #include "tessel/dir.h"
@@ -36,22 +37,19 @@ Dirent entryOf(Directory* dir, const FindRecord& r) {
 }  // namespace tessel_detail
 
 Directory::Directory(const char* name) : dirPath(name), entries(0, -1, 0) {
+    const tessel_detail::WayBackWatch watch;
     if (name == nullptr) dirPath = queryCurrentDir(0);
     const char drive = dirPath.length() > 1 && dirPath[2] == ':' ? dirPath[1] : queryCurrentDisk();
-    const CString saved = queryCurrentDir(drive);
-    if (saved.length() == 0) {
-        dirPath = CString();
-        return;
-    }
-    operations.setCurrentDirectory(dirPath);
-    dirPath = queryCurrentDir(drive);
-    operations.setCurrentDirectory(saved);
-    dirPath = nativePathName(dirPath);
+    dirPath = tessel_detail::resolveDirectory(dirPath, drive);
+    if (watch.lost()) dirPath = CString();
 }
 
 Directory::~Directory() {}
 
 int Directory::fill(const char* wildcard) {
+    // An empty path names no directory (its drive had none that could be
+    // read): list nothing rather than the root that "\\*" would search.
+    if (dirPath.length() == 0) return size();
     RegExp re = FileExp2RegExp(CString(wildcard));
     FindRecord r;
     FindHandle h = operations.findFirst(mergePath(dirPath, "*"), &r);
