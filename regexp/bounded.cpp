@@ -18,8 +18,8 @@ namespace tessel_detail {
 namespace {
 
 // One starred or counted element, what its run last measured, and the
-// stretch of back-off positions last known to fail.
-// Plain data, so that a search's array of them costs nothing until used.
+// stretch of back-off positions last known to fail. Plain data, so that a
+// search's array of them costs nothing until used.
 struct Closure {
     unsigned char base;    // the one-character element
     const char* operands;  // its operands
@@ -65,6 +65,10 @@ class Bounded {
   private:
     bool accepts(const Closure& c, size_t i) const {
         return matchesOne(c.base, c.operands, byteAt<Fold>(s + i));
+    }
+    // restMayStart(c, q): the rest after c is worth a try at offset q.
+    bool restMayStart(const Closure& c, size_t q) const {
+        return !c.restOperands || matchesOne(c.restOp, c.restOperands, byteAt<Fold>(s + q));
     }
     // firstVisit(row, at): marks the pair; false when it was marked before.
     bool firstVisit(int row, size_t at) {
@@ -126,16 +130,13 @@ size_t Bounded<Fold>::runEnd(Closure& c, size_t from, size_t limit) {
 // plain matcher does, skipping the offsets already known to fail.
 template <bool Fold>
 int Bounded<Fold>::backOff(Closure& c, int row, size_t lo, size_t hi) {
-    auto mayMatch = [&](size_t q) {
-        return !c.restOperands || matchesOne(c.restOp, c.restOperands, byteAt<Fold>(s + q));
-    };
     for (size_t q = hi;;) {
         if (c.failKnown && q >= c.failFrom && q <= c.failTo) {
             if (c.failFrom <= lo) break;
             q = c.failFrom - 1;
             continue;
         }
-        if (mayMatch(q) && firstVisit(row, q) && enter(q, row)) return 1;
+        if (restMayStart(c, q) && firstVisit(row, q) && enter(q, row)) return 1;
         if (q == lo) break;
         --q;
     }
@@ -168,9 +169,7 @@ int Bounded<Fold>::shortestFirstFrom(Closure& c, int row, size_t p) {
         if (c.failKnown && q >= c.failFrom && q < c.failTo) {
             q = c.failTo;
         } else {
-            const bool mayMatch =
-                !c.restOperands || matchesOne(c.restOp, c.restOperands, byteAt<Fold>(s + q));
-            if (mayMatch && firstVisit(row, q) && enter(q, row)) return 1;
+            if (restMayStart(c, q) && firstVisit(row, q) && enter(q, row)) return 1;
         }
         if (q >= last || !accepts(c, q)) break;
         ++q;
