@@ -50,46 +50,44 @@ CString Date::shortCString() const {
     tessel_detail::PrintArea area;
     if (tessel_detail::dateOrder == 2) {
         area.number(yearNumber, 4);
-        area.text(separator);
+        area.literal(separator);
         area.number(monthNumber, 2);
-        area.text(separator);
+        area.literal(separator);
         area.number(dayOfMonth, 2);
         return area.result();
     }
     area.number(tessel_detail::dateOrder == 0 ? monthNumber : dayOfMonth, 2);
-    area.text(separator);
+    area.literal(separator);
     area.number(tessel_detail::dateOrder == 0 ? dayOfMonth : monthNumber, 2);
-    area.text(separator);
+    area.literal(separator);
     area.number(yearNumber, 4);
     return area.result();
 }
 
-// longCString leaves three blanks after the day; setTH overwrites the first
-// two with the suffix, so one blank follows it.
+// longCString leaves three blanks after the day and writes the suffix over
+// the first two, as setTH does, so one blank follows it.
 CString Date::longCString() const {
     if (dayNumber == 0) return CString();
     tessel_detail::PrintArea area;
     area.text(dayName[dayOfWeek() - 1]);
-    area.text(" ");
+    area.literal(" ");
     const char* month = nameOfMonth(monthNumber);
     if (tessel_detail::dateOrder == 0) {
         area.text(month);
-        area.text(" ");
+        area.literal(" ");
         area.number(dayOfMonth, 2);
-        area.text("   ");
+        area.literal("   ");
         area.number(yearNumber, 4);
-        CString text = area.result();
-        setTH(text, 11);
-        return text;
+        area.overwrite(11, ordinalSuffix(dayOfMonth));
+        return area.result();
     }
     area.number(dayOfMonth, 2);
-    area.text("   ");
+    area.literal("   ");
     area.text(month);
-    area.text(" ");
+    area.literal(" ");
     area.number(yearNumber, 4);
-    CString text = area.result();
-    setTH(text, 7);
-    return text;
+    area.overwrite(7, ordinalSuffix(dayOfMonth));
+    return area.result();
 }
 
 CString Date::dayStr() const {

@@ -21,12 +21,31 @@ class PrintArea {
     void text(const char* s) {
         if (s) put(s, std::strlen(s));
     }
+    // literal("..."): appends a text whose length is known where it is
+    // written.
+    template <size_t N>
+    void literal(const char (&s)[N]) {
+        put(s, N - 1);
+    }
+    // overwrite(pos, two): writes the two characters at the 1-based
+    // positions pos and pos + 1 of the text as result() gives it, both or
+    // neither (when they do not both lie within it).
+    void overwrite(int pos, const char* two) {
+        const size_t length = used > longestText ? longestText : used;
+        if (pos < 1 || static_cast<size_t>(pos) >= length) return;
+        char* s = spilled ? &spill[0] : local;
+        s[pos - 1] = two[0];
+        s[pos] = two[1];
+    }
     // number(value, width): appends value as "%0<width>d" prints it: a minus
     // sign for a negative value, then zeros up to width characters in all.
     void number(long value, int width) {
-        if (value >= 0 && value < 100 && width == 2 && used + 2 < sizeof local) {
-            local[used++] = static_cast<char>('0' + value / 10);
-            local[used++] = static_cast<char>('0' + value % 10);
+        // The usual case: a number that fits its width exactly.
+        if (value >= 0 && (width == 2 || width == 4) && value < (width == 2 ? 100 : 10000) &&
+            used + static_cast<size_t>(width) < sizeof local) {
+            for (int i = width - 1; i >= 0; --i, value /= 10)
+                local[used + static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
+            used += static_cast<size_t>(width);
             local[used] = '\0';
             return;
         }

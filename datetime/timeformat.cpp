@@ -30,10 +30,10 @@ CString clockText(const Time& t, bool withSeconds) {
     const ClockHours c = clockHoursOf(t.hours());
     tessel_detail::PrintArea area;
     area.number(c.hours, 2);
-    area.text(separator);
+    area.literal(separator);
     area.number(t.minutes(), 2);
     if (withSeconds) {
-        area.text(separator);
+        area.literal(separator);
         area.number(t.seconds(), 2);
     }
     area.text(c.marker);
