@@ -218,10 +218,10 @@ class Array {
     Array& operator=(Array& other);
 
   protected:
-    int lowIndex;
-    int highIndex;
-    int dynamic;
-    T** slots;
+    int lowIndex;   // the lowest index
+    int highIndex;  // the highest index; lowIndex - 1 when empty
+    int dynamic;    // nonzero: operator[] grows the array
+    T** slots;      // one owned element per index, or null before Init
 
     // spare(): the element handed out for indices the array cannot serve.
     TESSEL_LOCAL static T& spare();
@@ -234,6 +234,8 @@ class Array {
 template <class T>
 class SortableArray : public Array<T> {
   public:
+    // SortableArray(low, high, dynamic), the destructor and operator=: as
+    // for Array.
     SortableArray(int low, int high, int dynamic);
     virtual ~SortableArray();
     SortableArray& operator=(SortableArray& other);
@@ -282,8 +284,8 @@ class TESSEL_API Directory {
 
   protected:
     friend class Dirent;
-    CString dirPath;
-    SortableArray<Dirent> entries;
+    CString dirPath;                // the directory's absolute native path
+    SortableArray<Dirent> entries;  // the listing, owned
 };
 
 // ---- Path expansion and splitting ----------------------------------------
@@ -335,7 +337,7 @@ class TESSEL_API FileTreeWalker : public Directory {
     int doWalk(const CString dir, RegExp& re, unsigned int& depth);
 
   protected:
-    CString baseDir;
+    CString baseDir;  // where the last walk started
 };
 
 #endif  // TESSEL_DIR_H
