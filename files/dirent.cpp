@@ -2,19 +2,31 @@
 #include <cstring>
 
 #include "files/entry.h"
-#include "strings/fold.h"
 #include "tessel/dir.h"
 
 namespace {
 
+// The folding table of name comparisons: a-z to A-Z, every other byte to
+// itself.
+struct FoldTable {
+    unsigned char to[256];
+    constexpr FoldTable() : to() {
+        for (int c = 0; c < 256; ++c)
+            to[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+};
+constexpr FoldTable fold;
+
 // compareNames(a, b): the byte comparison of two names with A-Z and a-z
 // folded to upper case.
 int compareNames(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        const int ca = tessel_detail::foldChar(static_cast<unsigned char>(*a));
-        const int cb = tessel_detail::foldChar(static_cast<unsigned char>(*b));
-        if (ca != cb) return ca - cb;
-        if (ca == 0) return 0;
+    const unsigned char* x = reinterpret_cast<const unsigned char*>(a);
+    const unsigned char* y = reinterpret_cast<const unsigned char*>(b);
+    for (;; ++x, ++y) {
+        const int cx = fold.to[*x];
+        const int cy = fold.to[*y];
+        if (cx != cy) return cx - cy;
+        if (cx == 0) return 0;
     }
 }
 
@@ -39,6 +51,17 @@ Dirent::Dirent(Directory* dir, const CString& name, FDATE date, FTIME time, unsi
       ownerDir(dir),
       cachedDate(nullptr),
       cachedTime(nullptr) {}
+
+void Dirent::set(Directory* dir, const char* name, FDATE date, FTIME time, unsigned long size,
+                 unsigned long mode) {
+    dropCache();
+    entryName = name;
+    entrySize = static_cast<unsigned int>(size);
+    packedDate = date;
+    packedTime = time;
+    entryMode = static_cast<unsigned int>(mode);
+    ownerDir = dir;
+}
 
 Dirent::Dirent(const Dirent& other)
     : entryName(other.entryName),

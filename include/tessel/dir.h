@@ -149,8 +149,14 @@ class TESSEL_API Dirent {
     CString fullName() const;
 
   private:
+    friend class Directory;
     // dropCache(): deletes the cached Date and Time.
     TESSEL_LOCAL void dropCache() const;
+    // set(dir, name, date, time, size, mode): this entry becomes the one the
+    // six-argument constructor makes, in place (a listing fills its fresh
+    // slots so, without a temporary entry).
+    TESSEL_LOCAL void set(Directory* dir, const char* name, FDATE date, FTIME time,
+                          unsigned long size, unsigned long mode);
 
     CString entryName;
     unsigned int entrySize;
@@ -171,7 +177,9 @@ class TESSEL_API Dirent {
 // Array<T>: a growable array with chosen bounds whose elements are each
 // allocated on their own and owned by the array; growth and sorting move
 // only pointers, so references to elements stay valid. A dynamic array
-// grows to take in any index used with the non-constant operator[].
+// grows to take in any index used with the non-constant operator[]; its
+// pointer table is kept at a power of two of slots, so growing one index at
+// a time enlarges the table only when the size doubles.
 //
 // Where the caller leaves the contract (an index outside the bounds of an
 // array that is not dynamic, the constant operator[] outside the bounds, a
@@ -219,6 +227,8 @@ class Array {
     TESSEL_LOCAL static T& spare();
     // grow(i): takes in index i; false when the table cannot be enlarged.
     TESSEL_LOCAL bool grow(int i);
+    // reserve(count): room in the table for count elements.
+    TESSEL_LOCAL bool reserve(long long count);
 };
 
 // SortableArray<T>: an Array with an in-place quicksort. All sorts share one
@@ -235,6 +245,11 @@ class SortableArray : public Array<T> {
     // QSort(table, start, end, f): sorts the slots start to end (both
     // included) of the table around a random pivot.
     static void QSort(T** table, int start, int end, int (*f)(const T*, const T*));
+
+  private:
+    // Before(a, b, f): whether a orders before b: f(a, b) < 0, or a < b
+    // when f is null.
+    TESSEL_LOCAL static bool Before(T* a, T* b, int (*f)(const T*, const T*));
 };
 
 #include "tessel/dir_array.h"
@@ -273,6 +288,11 @@ class TESSEL_API Directory {
     friend class Dirent;
     CString dirPath;
     SortableArray<Dirent> entries;
+
+  private:
+    // append(name, date, time, size, mode): a new last entry of the listing.
+    TESSEL_LOCAL void append(const char* name, unsigned short date, unsigned short time,
+                             unsigned long size, unsigned long mode);
 };
 
 // ---- Path expansion and splitting ----------------------------------------
@@ -314,11 +334,15 @@ class TESSEL_API FileTreeWalker : public Directory {
     // queryBaseDir(): the directory the last walk started in.
     CString queryBaseDir() const { return baseDir; }
     // walk(path, depth): splits path into a start directory and a wildcard
-    // and walks depth levels (0: no limit). Returns 0 when the path cannot
-    // be split or found stopped the walk, 1 otherwise.
+    // and walks depth levels (0: no limit). Returns exactly 0 when the path
+    // cannot be split or found stopped the walk, exactly 1 otherwise (not
+    // the value found returned).
     int walk(const char* path, unsigned int depth);
     // doWalk(dir, re, depth): searches dir, reports matches of re, descends
-    // while the counter allows. Returns 0 when found stopped the walk.
+    // while the counter allows. Returns exactly 0 when found stopped the
+    // walk, else 1. Entries are looked up only when reported (or when the
+    // directory read does not tell whether they are directories); one that
+    // vanished before its look-up is skipped.
     int doWalk(const CString dir, RegExp& re, unsigned int& depth);
 
   protected:
