@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "files/entry.h"
+#include "files/pathtext.h"
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
@@ -74,39 +75,14 @@ CString Dirent::dirName() const {
     return nativePathName(ownerDir->dirPath);
 }
 
-// fullName measures the joined and converted text first and writes it
-// into one fresh value, converting the separators on the way.
+// fullName joins and converts its text into one fresh value.
 CString Dirent::fullName() const {
     if (ownerDir == nullptr) return copyOf(entryName);
     const CString& path = ownerDir->dirPath;
     const char* sep = pathSeparator();
     const int n = path.length();
-    const char* pieces[3] = {path, sep, entryName};
-    if (n > 0 && path[n] == sep[0]) pieces[1] = "";
-    size_t lengths[3];
-    size_t total = 0;
-    for (int k = 0; k < 3; ++k)
-        total += lengths[k] = std::strlen(pieces[k]);
-    // An empty separator cuts the text at its first separator.
-    const char to = sep[0];
-    if (to == '\0') {
-        size_t cut = 0;
-        for (int k = 0; k < 3; ++k) {
-            const size_t at = std::strcspn(pieces[k], "\\/");
-            if (at < lengths[k]) {
-                total = cut + at;
-                break;
-            }
-            cut += lengths[k];
-        }
-    }
-    CString result(' ', static_cast<int>(total));
-    // The value's own fresh buffer of total characters.
-    char* out = const_cast<char*>(static_cast<const char*>(result));
-    size_t written = 0;
-    for (int k = 0; k < 3 && written < total; ++k) {
-        for (const char* c = pieces[k]; *c != '\0' && written < total; ++c)
-            out[written++] = *c == '\\' || *c == '/' ? to : *c;
-    }
-    return result;
+    const bool joined = n > 0 && path[n] == sep[0];
+    const tessel_detail::PathPiece pieces[] = {
+        {path, n}, {joined ? "" : sep, -1}, {entryName, entryName.length()}};
+    return tessel_detail::joinConverted(pieces, 3, sep[0]);
 }
