@@ -5,6 +5,20 @@
 #include "files/pathtext.h"
 #include "tessel/dir.h"
 
+namespace {
+
+// replaceAll(text, n, from, to): every from among the n bytes becomes to.
+void replaceAll(char* text, size_t n, char from, char to) {
+    char* end = text + n;
+    for (char* p = text; p < end; ++p) {
+        p = static_cast<char*>(std::memchr(p, from, static_cast<size_t>(end - p)));
+        if (p == nullptr) return;
+        *p = to;
+    }
+}
+
+}  // namespace
+
 namespace tessel_detail {
 
 CString joinConverted(const PathPiece* pieces, int count, char to) {
@@ -37,10 +51,13 @@ CString joinConverted(const PathPiece* pieces, int count, char to) {
     char* out = const_cast<char*>(static_cast<const char*>(result));
     size_t written = 0;
     for (int k = 0; k < used && written < total; ++k) {
-        const char* c = pieces[k].text;
-        for (size_t i = 0; i < lengths[k] && written < total; ++i, ++c)
-            out[written++] = *c == '\\' || *c == '/' ? to : *c;
+        const size_t n = lengths[k] < total - written ? lengths[k] : total - written;
+        std::memcpy(out + written, pieces[k].text, n);
+        written += n;
     }
+    // Within total there is no separator left when to is NUL.
+    if (to != '\\') replaceAll(out, total, '\\', to);
+    if (to != '/') replaceAll(out, total, '/', to);
     return result;
 }
 

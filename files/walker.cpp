@@ -40,12 +40,20 @@ int FileTreeWalker::walk(const char* path, unsigned int depth) {
 // whether it is a directory: a directory the read names as one is entered
 // without a look-up. An entry that vanished before its look-up is skipped.
 int FileTreeWalker::doWalk(const CString dir, RegExp& re, unsigned int& depth) {
+    return search(dir, re, depth, nullptr);
+}
+
+// search opens each subdirectory from the enumeration of its parent, which
+// stays open while the subdirectory is searched.
+int FileTreeWalker::search(const CString& dir, RegExp& re, unsigned int& depth,
+                           FindHandle parent) {
     const CString saved = dirPath;
     dirPath = dir;
     searching(dirPath);
     int result = 1;
     FindRecord r;
     r.namesOnly = true;
+    r.parent = parent;
     FindHandle h = operations.findFirst(mergePath(dirPath, "*"), &r);
     if (h != nullptr) {
         do {
@@ -58,7 +66,7 @@ int FileTreeWalker::doWalk(const CString dir, RegExp& re, unsigned int& depth) {
             // a cycle of links cannot make the walk endless.
             if (result != 0 && tessel_detail::isDirectoryToEnter(r)) {
                 --depth;
-                if (depth != 0) result = doWalk(mergePath(dirPath, r.name), re, depth);
+                if (depth != 0) result = search(mergePath(dirPath, r.name), re, depth, h);
                 ++depth;
             }
         } while (result != 0 && operations.findNext(h, &r));

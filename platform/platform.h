@@ -11,6 +11,10 @@
 
 namespace tessel_platform {
 
+// An open enumeration; each backend defines the structure.
+struct FindState;
+typedef FindState* FindHandle;
+
 // EntryKind: what reading a directory tells of an entry before any look-up.
 enum EntryKind : unsigned char {
     kindUnknown,    // the read does not say; a look-up must tell
@@ -37,11 +41,12 @@ struct FindRecord {
     EntryKind kind;            // what the directory read tells
     bool complete;             // attributes, size and stamp are filled in
     bool namesOnly = false;    // set by the caller before findFirst: defer the look-ups
+    // Set by the caller before findFirst when the directory to enumerate is
+    // an entry of an open enumeration: that one, which a backend may open
+    // the directory from instead of resolving its whole path again.
+    FindHandle parent = nullptr;
 };
 
-// An open enumeration; each backend defines the structure.
-struct FindState;
-typedef FindState* FindHandle;
 
 struct Operations {
     // findFirst(pattern, record): starts enumerating the directory named by

@@ -29,7 +29,10 @@ struct FindState {
     bool root;        // the file system root: no "." and ".."
     bool namesOnly;   // deliver names and kinds; lookUp completes a record
     bool selfKnown;   // self holds the directory's own facts
+    bool upKnown;     // up holds the facts of ".."
     struct stat self;  // the directory itself: the facts of its "."
+    struct stat up;    // its parent, when opened below an open enumeration
+    char* pattern;     // the directory part of the pattern, with its separator
 };
 
 namespace {
@@ -161,6 +164,8 @@ bool complete(FindState* h, FindRecord* record) {
     bool link = false;
     if (h->selfKnown && std::strcmp(record->name, ".") == 0) {
         st = h->self;
+    } else if (h->upKnown && std::strcmp(record->name, "..") == 0) {
+        st = h->up;
     } else if (record->kind == kindDirectory || record->kind == kindOther) {
         if (posixCalls.statAt(h->fd, record->name, &st, 0) != 0) {
             if (errno == ENOENT) return false;
@@ -215,7 +220,41 @@ int posixFindNext(FindHandle h, FindRecord* record) {
 void posixFindClose(FindHandle h) {
     if (h == nullptr) return;
     closedir(h->dir);
+    std::free(h->pattern);
     delete h;
+}
+
+// openBelow(parent, pattern, dirLength): the directory of pattern opened
+// relative to the open enumeration parent, when pattern names one of its
+// directories ("PARENT\name\" with PARENT as parent was asked for) and
+// that entry is a directory, not a link; null otherwise. Opening so spares
+// resolving the whole path again, and the parent's own facts are those of
+// the directory's "..".
+DIR* openBelow(FindState* parent, const char* pattern, size_t dirLength) {
+    if (parent == nullptr || parent->pattern == nullptr) return nullptr;
+    // Only below an absolute path: a relative one depends on the current
+    // directory, which may have changed since the parent was opened.
+    const char* start = parent->pattern;
+    if (start[0] != '\0' && start[1] == ':') start += 2;
+    if (!isSeparator(*start)) return nullptr;
+    const size_t parentLength = std::strlen(parent->pattern);
+    if (dirLength < parentLength + 2 || std::strncmp(pattern, parent->pattern, parentLength) != 0)
+        return nullptr;
+    const char* name = pattern + parentLength;
+    const size_t nameLength = dirLength - parentLength - 1;
+    if (nameLength >= sizeof(FindRecord::name)) return nullptr;
+    char component[sizeof(FindRecord::name)];
+    std::memcpy(component, name, nameLength);
+    component[nameLength] = '\0';
+    for (const char* c = component; *c != '\0'; ++c)
+        if (isSeparator(*c)) return nullptr;
+    if (std::strcmp(component, ".") == 0 || std::strcmp(component, "..") == 0) return nullptr;
+    const int fd =
+        openat(parent->fd, component, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    DIR* dir = fdopendir(fd);
+    if (dir == nullptr) close(fd);
+    return dir;
 }
 
 // isRoot(self): whether the directory is the file system root. The root's
@@ -240,14 +279,19 @@ FindHandle posixFindFirst(const char* pattern, FindRecord* record) {
     else if (pattern[0] != '\0' && pattern[1] == ':')
         dirLength = 2;
     if (std::strcmp(pattern + dirLength, "*") != 0) return nullptr;
-    Text dirText, dirPath;
-    if (dirLength == 0) {
-        if (!dirPath.assign(".", 1)) return nullptr;
-    } else if (!dirText.assign(pattern, dirLength) || !toPosixPath(dirText.p, dirPath)) {
-        return nullptr;
+    FindState* parent = record->parent;
+    DIR* dir = openBelow(parent, pattern, dirLength);
+    const bool below = dir != nullptr;
+    if (!below) {
+        Text dirText, dirPath;
+        if (dirLength == 0) {
+            if (!dirPath.assign(".", 1)) return nullptr;
+        } else if (!dirText.assign(pattern, dirLength) || !toPosixPath(dirText.p, dirPath)) {
+            return nullptr;
+        }
+        dir = opendir(dirPath.p);
+        if (dir == nullptr) return nullptr;
     }
-    DIR* dir = opendir(dirPath.p);
-    if (dir == nullptr) return nullptr;
     FindState* h = new (std::nothrow) FindState;
     if (h == nullptr) {
         closedir(dir);
@@ -259,6 +303,14 @@ FindHandle posixFindFirst(const char* pattern, FindRecord* record) {
     h->namesOnly = record->namesOnly;
     h->selfKnown = fstat(h->fd, &h->self) == 0;
     h->root = h->selfKnown && isRoot(h->self);
+    h->upKnown = below && parent->selfKnown;
+    if (h->upKnown) h->up = parent->self;
+    // Kept so that the directories below this one can be opened from it.
+    h->pattern = static_cast<char*>(std::malloc(dirLength + 1));
+    if (h->pattern != nullptr) {
+        std::memcpy(h->pattern, pattern, dirLength);
+        h->pattern[dirLength] = '\0';
+    }
     if (!posixFindNext(h, record)) {
         posixFindClose(h);
         return nullptr;

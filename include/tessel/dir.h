@@ -312,6 +312,10 @@ TESSEL_API CString expandDir(CString base, CString run);
 
 // ---- File tree walker ----------------------------------------------------
 
+namespace tessel_platform {
+struct FindState;
+}
+
 // FileTreeWalker: walks a directory tree depth-first and reports every entry
 // whose name matches a wildcard to found. Derive and override the hooks.
 // Entries that carry the reparse-point bit 0x400 (symbolic links,
@@ -347,6 +351,12 @@ class TESSEL_API FileTreeWalker : public Directory {
 
   protected:
     CString baseDir;
+
+  private:
+    // search(dir, re, depth, parent): doWalk's work; parent is the open
+    // enumeration that delivered dir, or null.
+    TESSEL_LOCAL int search(const CString& dir, RegExp& re, unsigned int& depth,
+                            tessel_platform::FindState* parent);
 };
 
 #endif  // TESSEL_DIR_H
