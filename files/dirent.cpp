@@ -1,4 +1,5 @@
 // Dirent: a directory entry, its packed stamp and its comparisons.
+#include <cstdint>
 #include <cstring>
 
 #include "files/entry.h"
@@ -17,12 +18,27 @@ struct FoldTable {
 };
 constexpr FoldTable fold;
 
+// hasZeroByte(w): whether one of the eight bytes of w is 0.
+inline bool hasZeroByte(std::uint64_t w) {
+    return ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0;
+}
+
 // compareNames(a, b): the byte comparison of two names with A-Z and a-z
-// folded to upper case.
-int compareNames(const char* a, const char* b) {
-    const unsigned char* x = reinterpret_cast<const unsigned char*>(a);
-    const unsigned char* y = reinterpret_cast<const unsigned char*>(b);
-    for (;; ++x, ++y) {
+// folded to upper case. Equal bytes fold equal, so a common prefix is
+// skipped eight bytes at a time (within both texts' buffers, which hold
+// their stored length and a NUL) before the bytes are folded one by one.
+int compareNames(const CString& a, const CString& b) {
+    const unsigned char* x = reinterpret_cast<const unsigned char*>(static_cast<const char*>(a));
+    const unsigned char* y = reinterpret_cast<const unsigned char*>(static_cast<const char*>(b));
+    const size_t n = static_cast<size_t>(a.length() < b.length() ? a.length() : b.length());
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t wx, wy;
+        std::memcpy(&wx, x + i, 8);
+        std::memcpy(&wy, y + i, 8);
+        if (wx != wy || hasZeroByte(wx)) break;
+    }
+    for (x += i, y += i;; ++x, ++y) {
         const int cx = fold.to[*x];
         const int cy = fold.to[*y];
         if (cx != cy) return cx - cy;
