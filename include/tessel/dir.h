@@ -275,8 +275,10 @@ class TESSEL_API Directory {
 
     // fill(wildcard): appends every entry whose name matches the wildcard
     // (ignoring case; null counts as the empty wildcard) in the platform's
-    // order; a root directory gets "." and ".." (mode 0x11, size 0) first
-    // when they match. Returns the number of entries listed in all.
+    // order; a root directory gets "." and ".." (mode 0x11, size 0, the
+    // stamp of its first entry) first when they match. Only matching entries
+    // are looked up; one that vanished before its look-up is not listed.
+    // Returns the number of entries listed in all.
     int fill(const char* wildcard);
     // sort(f): sorts the listing (null f: by name, ignoring case).
     void sort(int (*f)(const Dirent*, const Dirent*));
