@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "datetime/calendar.h"
+#include "strings/relations.h"
 #include "tessel/date.h"
 
 using tessel_detail::commonMonthDays;
@@ -112,24 +113,17 @@ short Date::operator-(const Date& other) const {
     return static_cast<short>(dayNumber - other.dayNumber);
 }
 
-int Date::operator==(const Date& other) const {
-    return dayNumber == other.dayNumber;
+namespace {
+
+// compareDays(a, b): the day numbers of a and b compared, signed; so the
+// invalid date equals every other and is below every valid one.
+int compareDays(const Date& a, const Date& b) {
+    return tessel_detail::threeWay<short>(a, b);
 }
-int Date::operator!=(const Date& other) const {
-    return dayNumber != other.dayNumber;
-}
-int Date::operator<(const Date& other) const {
-    return dayNumber < other.dayNumber;
-}
-int Date::operator>(const Date& other) const {
-    return dayNumber > other.dayNumber;
-}
-int Date::operator<=(const Date& other) const {
-    return dayNumber <= other.dayNumber;
-}
-int Date::operator>=(const Date& other) const {
-    return dayNumber >= other.dayNumber;
-}
+
+}  // namespace
+
+TESSEL_DEFINE_RELATIONS(Date, const Date&, compareDays)
 
 short Date::dayOfWeek() const {
     int r = (dayNumber - referenceMonday) % daysInWeek;

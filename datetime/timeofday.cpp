@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "strings/relations.h"
 #include "tessel/time.h"
 
 // Constructed at load in this order, destroyed in the reverse order.
@@ -98,24 +99,16 @@ long Time::operator-(const Time& other) const {
     return static_cast<long>(static_cast<long long>(totalSeconds) - other.totalSeconds);
 }
 
-int Time::operator==(const Time& other) const {
-    return totalSeconds == other.totalSeconds;
+namespace {
+
+// compareCounts(a, b): the counts of seconds of a and b compared, signed.
+int compareCounts(const Time& a, const Time& b) {
+    return tessel_detail::threeWay<long>(a, b);
 }
-int Time::operator!=(const Time& other) const {
-    return totalSeconds != other.totalSeconds;
-}
-int Time::operator<(const Time& other) const {
-    return totalSeconds < other.totalSeconds;
-}
-int Time::operator>(const Time& other) const {
-    return totalSeconds > other.totalSeconds;
-}
-int Time::operator<=(const Time& other) const {
-    return totalSeconds <= other.totalSeconds;
-}
-int Time::operator>=(const Time& other) const {
-    return totalSeconds >= other.totalSeconds;
-}
+
+}  // namespace
+
+TESSEL_DEFINE_RELATIONS(Time, const Time&, compareCounts)
 
 unsigned short Time::hours() const {
     return static_cast<unsigned short>(partsOf(totalSeconds).hours);

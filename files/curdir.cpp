@@ -1,12 +1,22 @@
 // The current drive and directory: queryCurrentDisk, queryCurrentDir,
-// changeDir and isDir.
+// changeDir and isDir, and the visit of a directory that isDir and the
+// Directory constructor share.
+//
+// Whatever enters a directory for a moment keeps the process's current
+// directory with the platform's ReturnPoint and goes back through it, never
+// by a name read earlier: a name may hold a backslash (a separator here), be
+// mangled by an odd PATHSEP, or lead through a parent that can no longer be
+// searched. A way back that fails makes the whole operation fail.
 #include <cctype>
 #include <cstring>
 
+#include "files/curdir.h"
+#include "platform/curdir.h"
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
 using tessel_platform::operations;
+using tessel_platform::ReturnPoint;
 
 namespace {
 
@@ -29,6 +39,26 @@ char upper(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
+// driveDirectory(letter, area): the current directory of drive letter as
+// the platform writes it, read by making "X:" current for a moment. False
+// when the drive was not entered (the text read is on another drive), the
+// text does not fit the area, or the way back failed.
+bool driveDirectory(char letter, char* area) {
+    ReturnPoint back;
+    if (!back.kept()) return false;
+    const char designator[3] = {letter, ':', '\0'};
+    operations.setCurrentDirectory(designator);
+    const bool read = readCurrent(area) && upper(area[0]) == upper(letter);
+    return back.goBack() && read;
+}
+
+// enterByName(path): the Directory constructor's way in; a refusal is not
+// an error there (the drive's directory is read back instead).
+int enterByName(const CString& path) {
+    operations.setCurrentDirectory(path);
+    return 1;
+}
+
 }  // namespace
 
 char queryCurrentDisk() {
@@ -36,17 +66,13 @@ char queryCurrentDisk() {
     return readCurrent(area) ? area[0] : ' ';
 }
 
+// queryCurrentDir: only the drive's directory is read into an area; the
+// process's own is kept by the platform, so it need not fit one.
 CString queryCurrentDir(char drive) {
     const char letter = drive == 0 ? queryCurrentDisk() : upper(drive);
-    const char designator[3] = {letter, ':', '\0'};
-    char saved[areaSize];
-    if (!readCurrent(saved)) return CString();
-    operations.setCurrentDirectory(designator);
-    char now[areaSize];
-    const bool read = readCurrent(now);
-    operations.setCurrentDirectory(saved);
-    if (!read || upper(now[0]) != upper(letter)) return CString();
-    return nativePathName(now);
+    char area[areaSize];
+    if (!driveDirectory(letter, area)) return CString();
+    return nativePathName(area);
 }
 
 int changeDir(const CString& path) {
@@ -69,14 +95,36 @@ int changeDir(const CString& path) {
 
 int isDir(const CString& path, CString& fullName) {
     const CString target = copyOf(path);  // path may be fullName itself
-    const char drive = target.length() >= 2 && target[2] == ':' ? upper(target[1]) : 0;
-    const CString saved = queryCurrentDir(drive);
-    // Without the drive's current directory there would be no way back.
-    if (saved.length() == 0) return 0;
-    if (!changeDir(target)) return 0;
-    const CString entered = queryCurrentDir(drive);
-    changeDir(saved);
+    const char drive = target.length() >= 2 && target[2] == ':' ? target[1] : 0;
+    const CString entered = tessel_detail::visitDirectory(target, drive, changeDir);
     if (entered.length() == 0) return 0;
     fullName = entered;
     return 1;
 }
+
+namespace tessel_detail {
+
+CString visitDirectory(const CString& path, char drive, int (*enter)(const CString&)) {
+    const char current = queryCurrentDisk();
+    const char letter = drive == 0 ? current : upper(drive);
+    // A drive whose current directory cannot be read is not used.
+    char before[areaSize];
+    if (!driveDirectory(letter, before)) return CString();
+    ReturnPoint back;
+    if (!back.kept() || !enter(path)) return CString();
+    char after[areaSize];
+    const bool read = driveDirectory(letter, after);
+    // Where each drive has a current directory of its own, entering a path
+    // on another drive moved that drive's too: put it back by name (the
+    // only way such a directory can be named) before going back.
+    const bool driveBack = upper(letter) == upper(current) ||
+                           operations.setCurrentDirectory(before) != 0;
+    if (!back.goBack() || !driveBack || !read) return CString();
+    return nativePathName(after);
+}
+
+CString resolveDirectory(const CString& path, char drive) {
+    return visitDirectory(path, drive, enterByName);
+}
+
+}  // namespace tessel_detail

@@ -2,6 +2,7 @@
 // names of its entries.
 #include <cstring>
 
+#include "files/curdir.h"
 #include "files/entry.h"
 #include "files/pathtext.h"
 #include "platform/platform.h"
@@ -13,17 +14,11 @@ using tessel_platform::lookUp;
 using tessel_platform::operations;
 
 Directory::Directory(const char* name) : dirPath(name), entries(0, -1, 0) {
+    const tessel_detail::WayBackWatch watch;
     if (name == nullptr) dirPath = queryCurrentDir(0);
     const char drive = dirPath.length() > 1 && dirPath[2] == ':' ? dirPath[1] : queryCurrentDisk();
-    const CString saved = queryCurrentDir(drive);
-    if (saved.length() == 0) {
-        dirPath = CString();
-        return;
-    }
-    operations.setCurrentDirectory(dirPath);
-    dirPath = queryCurrentDir(drive);
-    operations.setCurrentDirectory(saved);
-    dirPath = nativePathName(dirPath);
+    dirPath = tessel_detail::resolveDirectory(dirPath, drive);
+    if (watch.lost()) dirPath = CString();
 }
 
 Directory::~Directory() {}
@@ -33,6 +28,9 @@ Directory::~Directory() {}
 // ".." take the stamp of the first entry that still exists; when none is
 // left, they are not listed (as for an enumeration that delivers nothing).
 int Directory::fill(const char* wildcard) {
+    // An empty path names no directory (its drive had none that could be
+    // read): list nothing rather than the root that "\\*" would search.
+    if (dirPath.length() == 0) return size();
     RegExp re = FileExp2RegExp(CString(wildcard));
     FindRecord r;
     r.namesOnly = true;

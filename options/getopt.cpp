@@ -22,13 +22,14 @@ namespace {
 // The longest option word that can name an option.
 constexpr size_t maxOptionWord = 127;
 
-// Where the next option of a word starts. The position belongs to one word
-// of one vector at one index; word is null when there is none. Keeping the
-// owner, rather than a bare pointer, means a new vector or a moved index
-// never continues inside a word the caller may have released.
+// Where the next option of a word starts: a word of one vector, at its own
+// place in the vector, and an offset into it; word is null when there is
+// none. Keeping the owner, rather than a bare pointer, means a new vector or
+// a replaced word never makes a call continue inside a word the caller may
+// have released.
 struct ScanPosition {
     char** vector;
-    int index;
+    int wordIndex;
     const char* word;
     size_t offset;
 };
@@ -39,26 +40,38 @@ void clearScan() {
     scan = ScanPosition{};
 }
 
-// keepScan(argv, index, word, at): remembers at, inside argv[index]. A
-// position on the word's end is the same as none (the next call starts at
-// the word at the index either way), so it is not kept.
-void keepScan(char** argv, int index, const char* word, const char* at) {
+// keepScan(from, at): remembers at, inside the word of from. A position on
+// the word's end is the same as none (the next call starts at the word at
+// the index either way), so it is not kept.
+void keepScan(const ScanPosition& from, const char* at) {
     if (*at == '\0') {
         clearScan();
         return;
     }
-    scan = ScanPosition{argv, index, word, static_cast<size_t>(at - word)};
+    scan = from;
+    scan.offset = static_cast<size_t>(at - from.word);
 }
 
-// resume(argv, index): the kept position when it belongs to argv[index],
-// else null. The word is read only up to the kept offset, so a word that
-// was shortened since cannot be read past its end.
-const char* resume(char** argv, int index) {
-    if (!scan.word || scan.vector != argv || scan.index != index || argv[index] != scan.word)
-        return nullptr;
-    for (size_t i = 0; i < scan.offset; ++i)
-        if (scan.word[i] == '\0') return nullptr;
-    return scan.word + scan.offset;
+// resumable(argv, index): true when the kept position may be continued: argv
+// is the vector it belongs to and still holds its word, the same pointer at
+// the same place, at least up to the kept offset. The index passed does not
+// choose the word; it only bounds what is read of the vector: from a
+// smaller index the entries up to the kept place are read and a null end
+// among them means the vector no longer holds the word. The word is read
+// only up to the kept offset, so one shortened since is not read past its
+// end.
+bool resumable(char** argv, int index) {
+    if (!scan.word || scan.vector != argv) return false;
+    for (int i = index; i < scan.wordIndex; ++i)
+        if (!argv[i]) return false;
+    if (argv[scan.wordIndex] != scan.word) return false;
+    return std::memchr(scan.word, '\0', scan.offset) == nullptr;
+}
+
+// advance(argv, index): steps the index to the next word; never past the
+// vector's null end, which a continued word may leave the index on.
+void advance(char** argv, int& index) {
+    if (argv[index]) ++index;
 }
 
 // report(message, text, options): the reporting path. Writes the message
@@ -98,10 +111,10 @@ int getopt(int& index, char** argv, option* options) {
         clearScan();
         return -1;
     }
-    const int wordIndex = index;
-    const char* word = argv[index];
-    const char* p = resume(argv, index);
-    if (!p) p = word;
+    // The word read: the kept one, or the one at the index from its start.
+    const ScanPosition at =
+        resumable(argv, index) ? scan : ScanPosition{argv, index, argv[index], 0};
+    const char* p = at.word ? at.word + at.offset : nullptr;
     if (!p || !isSwitch(*p)) {
         clearScan();
         return -1;
@@ -122,13 +135,14 @@ int getopt(int& index, char** argv, option* options) {
 
     switch (*p) {
         case '\0':
-            ++index;
+            advance(argv, index);
             [[fallthrough]];
         case '/':
-            keepScan(argv, wordIndex, word, p);
+            keepScan(at, p);
             if (match->argMode == 2) {
                 // The argument is the word at the index: after the word's end
-                // the next word, before a '/' this word itself.
+                // the next one, before a '/' the word the index designates
+                // (the option's own, unless the caller moved the index).
                 const char* next = argv[index];
                 if (next && !isSwitch(next[0])) {
                     getoptArg = next;
@@ -149,8 +163,8 @@ int getopt(int& index, char** argv, option* options) {
                 return -1;
             }
             ++p;
-            if (*p == '\0') ++index;
-            keepScan(argv, wordIndex, word, p);
+            if (*p == '\0') advance(argv, index);
+            keepScan(at, p);
             return match->id;
         default:  // ':'
             if (match->argMode == 0) {
@@ -161,7 +175,7 @@ int getopt(int& index, char** argv, option* options) {
             }
             getoptArg = p + 1;
             clearScan();
-            ++index;
+            advance(argv, index);
             if (p[1] == '\0') {
                 // An empty attachment takes the next word, whatever it is.
                 if (!argv[index]) {

@@ -1,7 +1,8 @@
 // The platform layer: directory enumeration and the current directory.
 //
 // The files family reaches the operating system only through the table of
-// operations below. Each backend (posix.cpp, windows.cpp) fills the table
+// operations below and the way back to a kept current directory
+// (platform/curdir.h). Each backend (posix.cpp, windows.cpp) fills the table
 // with its own functions; the build picks one backend. The table is plain
 // data so that a test can swap an operation for one of its own (to inject a
 // failure in the middle of an enumeration, or to record what is passed) and

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "strings/relations.h"
+
 namespace {
 
 // The one empty text shared by every value built empty. It lives in
@@ -21,6 +23,7 @@ int boundedLength(const char* s, int n) {
     return nul ? static_cast<int>(static_cast<const char*>(nul) - s) : n;
 }
 
+// compare(a, b): strcmp of a and b; a null b counts as the empty text.
 int compare(const char* a, const char* b) {
     return std::strcmp(a, orEmpty(b));
 }
@@ -100,42 +103,9 @@ CString& CString::operator=(const char* s) {
     return *this;
 }
 
-int CString::operator==(const CString& o) const {
-    return compare(text, o.text) == 0;
-}
-int CString::operator!=(const CString& o) const {
-    return compare(text, o.text) != 0;
-}
-int CString::operator<(const CString& o) const {
-    return compare(text, o.text) < 0;
-}
-int CString::operator>(const CString& o) const {
-    return compare(text, o.text) > 0;
-}
-int CString::operator<=(const CString& o) const {
-    return compare(text, o.text) <= 0;
-}
-int CString::operator>=(const CString& o) const {
-    return compare(text, o.text) >= 0;
-}
-int CString::operator==(const char* s) const {
-    return compare(text, s) == 0;
-}
-int CString::operator!=(const char* s) const {
-    return compare(text, s) != 0;
-}
-int CString::operator<(const char* s) const {
-    return compare(text, s) < 0;
-}
-int CString::operator>(const char* s) const {
-    return compare(text, s) > 0;
-}
-int CString::operator<=(const char* s) const {
-    return compare(text, s) <= 0;
-}
-int CString::operator>=(const char* s) const {
-    return compare(text, s) >= 0;
-}
+// Each relation holds between strcmp of this text and the other and 0.
+TESSEL_DEFINE_RELATIONS(CString, const CString&, compare)
+TESSEL_DEFINE_RELATIONS(CString, const char*, compare)
 
 CString CString::operator+(const CString& other) const {
     CString result = blanks(len + other.len);

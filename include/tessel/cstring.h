@@ -24,7 +24,10 @@ class TESSEL_API CString {
     CString(const CString& other);
     // CString(c, n): n copies of c. A negative n counts as 0.
     CString(const char c, const int n);
-    // CString(n): n blanks. A negative n counts as 0.
+    // CString(n): n blanks. A negative n counts as 0. Explicit, so that a
+    // number or a character never becomes a run of blanks unasked: s = 'x'
+    // does not compile (it would assign 120 blanks); write CString('x', 1)
+    // for one character.
     explicit CString(const int n);
     ~CString();
 

@@ -55,6 +55,12 @@ TESSEL_API CString mergePath(const CString& dir, const CString& name);
 // Paths are "X:rest", with one current directory per drive. Directory texts
 // are read into 256-byte areas: a current directory of more than 255
 // characters cannot be read and counts as a failure.
+//
+// queryCurrentDir, isDir, the Directory constructor, splitPath and
+// expandDir enter directories for a moment. They always bring the process
+// back to exactly the directory it was in (kept by the platform, not
+// re-entered by name), and an operation whose way back failed reports a
+// failure.
 
 // queryCurrentDisk(): the drive letter of the process's current directory,
 // or the blank when it cannot be read.
@@ -62,8 +68,9 @@ TESSEL_API char queryCurrentDisk();
 
 // queryCurrentDir(drive): the current directory of the drive (0: the
 // current drive) as a full native path ("C:\" for a root, no trailing
-// separator otherwise); empty when it cannot be determined. The process's
-// current directory is the same after the call as before.
+// separator otherwise); empty when it cannot be determined or the way back
+// failed. The process's current directory is the same after the call as
+// before; only the drive's directory has to fit the 256-byte area.
 TESSEL_API CString queryCurrentDir(char drive);
 
 // changeDir(path): enters path for good; 1 on success, 0 when refused. A
@@ -73,10 +80,11 @@ TESSEL_API int changeDir(const CString& path);
 
 // isDir(path, fullName): 1 when path names a directory that can be entered,
 // with its full native path in fullName; 0 otherwise, fullName untouched.
-// The current directory of the path's drive is the same afterwards. A
-// directory whose full name cannot be read back (too long for the 256-byte
-// area), or a drive whose current directory cannot be read (so could not
-// be restored), gives 0 and changes nothing.
+// The process's current directory, and that of the path's drive, are the
+// same afterwards. A directory whose full name cannot be read back (too
+// long for the 256-byte area), a drive whose current directory cannot be
+// read (so a relative path could not be made absolute), or a way back that
+// failed gives 0.
 TESSEL_API int isDir(const CString& path, CString& fullName);
 
 // ---- Directory entry -----------------------------------------------------
@@ -266,8 +274,10 @@ class TESSEL_API Directory {
     // Directory(name): resolves name (absolute or relative, with or without
     // a drive; null for the current directory) into the absolute path the
     // platform reports after entering it; a directory that cannot be entered
-    // gives its drive's current directory, an unknown drive an empty path.
-    // The listing starts empty.
+    // gives its drive's current directory; an unknown drive, a drive whose
+    // current directory cannot be read, or a way back that failed gives an
+    // empty path. The process's current directory, and that of the name's
+    // drive, are the same afterwards. The listing starts empty.
     Directory(const char* name);
     virtual ~Directory();
     Directory(const Directory&) = delete;
@@ -278,7 +288,8 @@ class TESSEL_API Directory {
     // order; a root directory gets "." and ".." (mode 0x11, size 0, the
     // stamp of its first entry) first when they match. Only matching entries
     // are looked up; one that vanished before its look-up is not listed.
-    // Returns the number of entries listed in all.
+    // Returns the number of entries listed in all. An empty path names no
+    // directory: nothing is added.
     int fill(const char* wildcard);
     // sort(f): sorts the listing (null f: by name, ignoring case).
     void sort(int (*f)(const Dirent*, const Dirent*));
@@ -304,12 +315,14 @@ class TESSEL_API Directory {
 // file; "*" when the whole path is a directory). Wildcards in directory
 // components are expanded. Returns 1 on success; 0 when no directory is
 // found or the file part is "." or "..", with intermediate values in the
-// outputs.
+// outputs; 0 with both outputs empty for a relative path whose drive has no
+// current directory that can be read (it cannot be made absolute).
 TESSEL_API int splitPath(CString path, CString& dir, CString& file);
 
 // expandDir(base, run): the first existing directory that base followed by
 // the run of components ("a*\b\", each ending with a separator) matches,
-// depth-first; the base itself for an empty run; empty when none matches.
+// depth-first; the base itself for an empty run; empty when none matches
+// or the base cannot be resolved.
 TESSEL_API CString expandDir(CString base, CString run);
 
 // ---- File tree walker ----------------------------------------------------

@@ -55,10 +55,14 @@ TESSEL_API extern int getoptError;
 // An option word matches every name it is a prefix of, ignoring case; two
 // matches are ambiguous (reported when getoptError is set, otherwise the
 // last match in the table wins). An option word longer than 127 characters
-// names no option. The position inside a word is kept between calls for
-// this vector and this index only: a call with another vector, another
-// index or a changed word starts at the start of argv[index]. A null argv
-// or a negative index gives -1; a null table counts as an empty one.
+// names no option. The position inside a word is kept between calls, and
+// the next call continues that word whatever index it is given, as long as
+// argv is the same vector and still holds the word: the same pointer at the
+// same place, no null end between the index given and it, and no NUL before
+// the position. The word's end then advances the index given, never past
+// the null end. A call with another vector, or after the word was replaced
+// or cut short, starts at the start of argv[index]. A null argv or a
+// negative index gives -1; a null table counts as an empty one.
 TESSEL_API int getopt(int& index, char** argv, option* options);
 
 // isSwitch(c): 1 when c is one of the switch characters, else 0. NUL is

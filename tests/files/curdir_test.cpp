@@ -1,13 +1,20 @@
 // Tests of the current drive and directory: queryCurrentDisk,
-// queryCurrentDir, changeDir and isDir, on a fixture tree.
+// queryCurrentDir, changeDir and isDir, on a fixture tree; and of every
+// operation that enters a directory for a moment always coming back.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../support/child.h"
 #include "fixture.h"
+#include "platform/curdir.h"
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
@@ -25,7 +32,10 @@ class CurDirTest : public ::testing::Test {
         t.file("work/a.txt");
         ASSERT_EQ(chdir(t.path("work").c_str()), 0);
     }
-    void TearDown() override { tessel_platform::operations = tessel_platform::nativeOperations; }
+    void TearDown() override {
+        tessel_platform::operations = tessel_platform::nativeOperations;
+        tessel_platform::curdirOperations = tessel_platform::nativeCurdirOperations;
+    }
     std::string cwd() const { return fs::current_path().string(); }
 
     EnvGuard sep{"PATHSEP", nullptr};
@@ -161,5 +171,260 @@ TEST_F(CurDirTest, DirectoriesTooLongForTheAreaAreFailures) {
     EXPECT_STREQ(full, "untouched");
     EXPECT_EQ(cwd(), deep);
 }
+
+// ---- Every visit comes back -----------------------------------------------
+//
+// These cases make POSIX names and modes Windows cannot have (a backslash in
+// a name, a parent without search permission for a non-root user).
+#ifndef _WIN32
+
+// Probe: a Directory whose resolved path the test can read.
+class Probe : public Directory {
+  public:
+    explicit Probe(const char* name) : Directory(name) {}
+    const CString& path() const { return dirPath; }
+};
+
+// Outcome: what one operation gave: ok for a success (a result of 1, a name
+// that is not empty), and its outputs as one text.
+struct Outcome {
+    int ok;
+    std::string text;
+};
+
+Outcome named(const CString& s) {
+    return {s.length() > 0 ? 1 : 0, static_cast<const char*>(s)};
+}
+
+// Visit: an operation that enters a directory for a moment, run on the name
+// of a subdirectory of the current directory.
+struct Visit {
+    const char* name;
+    Outcome (*run)(const char* sub);
+};
+
+const Visit visits[] = {
+    {"queryCurrentDir", [](const char*) { return named(queryCurrentDir(0)); }},
+    {"isDir",
+     [](const char* sub) {
+         CString full = "untouched";
+         const int r = isDir(sub, full);
+         return Outcome{r, static_cast<const char*>(full)};
+     }},
+    {"Directory", [](const char* sub) { return named(Probe(sub).path()); }},
+    {"Directory(null)", [](const char*) { return named(Probe(nullptr).path()); }},
+    {"splitPath",
+     [](const char* sub) {
+         CString dir, file;
+         const int r = splitPath(sub, dir, file);
+         return Outcome{r, std::string(dir) + " | " + static_cast<const char*>(file)};
+     }},
+    {"expandDir",
+     [](const char* sub) { return named(expandDir(".", CString(sub) + pathSeparator())); }},
+};
+
+TEST_F(CurDirTest, EveryVisitComesBackToANameWithABackslash) {
+    // a\b beside a/b: going back by the name C:\...\a\b would land in a/b.
+    t.dir("a\\b/src");
+    t.dir("a/b/src");
+    const std::string home = t.path("a\\b");
+    ASSERT_EQ(chdir(home.c_str()), 0);
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.name);
+        const Outcome o = v.run("src");
+        EXPECT_EQ(o.ok, 1) << o.text;
+        EXPECT_EQ(cwd(), home);
+    }
+    // The backslash reads as a separator: such names are ambiguous here.
+    EXPECT_STREQ(queryCurrentDir(0), t.drive("a\\b").c_str());
+}
+
+TEST_F(CurDirTest, EveryVisitComesBackWhateverThePathSeparator) {
+    for (const char* sep : {"", "/", "\\", "x", ":", "//", "\\\\", " "}) {
+        EnvGuard odd("PATHSEP", sep);
+        for (const Visit& v : visits) {
+            SCOPED_TRACE(std::string(v.name) + " with PATHSEP '" + sep + "'");
+            v.run("src");
+            EXPECT_EQ(cwd(), t.path("work"));
+        }
+    }
+}
+
+// The seam's way back: takes the real one (so the test stays where it was)
+// and reports the refusal chosen by refuseAt (1: the first way back).
+int waysBack = 0;
+int refuseAt = 0;
+bool refused = false;
+int refusingReturn(tessel_platform::SavedDirectory* saved) {
+    const int real = tessel_platform::nativeCurdirOperations.returnToDirectory(saved);
+    if (++waysBack != refuseAt) return real;
+    refused = true;
+    return 0;
+}
+
+TEST_F(CurDirTest, AFailedWayBackIsAFailure) {
+    tessel_platform::curdirOperations.returnToDirectory = refusingReturn;
+    for (const Visit& v : visits) {
+        // Refuse each way back in turn, and finally none.
+        for (refuseAt = 1;; ++refuseAt) {
+            SCOPED_TRACE(std::string(v.name) + ", way back " + std::to_string(refuseAt) +
+                         " refused");
+            waysBack = 0;
+            refused = false;
+            const Outcome o = v.run("src");
+            EXPECT_EQ(cwd(), t.path("work"));
+            if (!refused) {
+                EXPECT_EQ(o.ok, 1) << o.text;
+                break;
+            }
+            EXPECT_EQ(o.ok, 0) << o.text;
+            if (std::string(v.name) == "isDir") {
+                EXPECT_EQ(o.text, "untouched");
+            }
+        }
+    }
+}
+
+// The seam's moves: counted, then made.
+int moves = 0;
+int countedSet(const char* path) {
+    ++moves;
+    return tessel_platform::nativeOperations.setCurrentDirectory(path);
+}
+int countedChange(const char* path) {
+    ++moves;
+    return tessel_platform::nativeOperations.changeDirectory(path);
+}
+
+TEST_F(CurDirTest, NothingMovesWhenTheDirectoryCannotBeKept) {
+    tessel_platform::operations.setCurrentDirectory = countedSet;
+    tessel_platform::operations.changeDirectory = countedChange;
+    tessel_platform::curdirOperations.saveCurrentDirectory =
+        []() -> tessel_platform::SavedDirectory* { return nullptr; };
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.name);
+        moves = 0;
+        const Outcome o = v.run("src");
+        EXPECT_EQ(o.ok, 0) << o.text;
+        EXPECT_EQ(moves, 0);
+        EXPECT_EQ(cwd(), t.path("work"));
+    }
+}
+
+// The status of a child that could not set up what the test needs.
+constexpr int skipped = 77;
+
+TEST_F(CurDirTest, EveryVisitComesBackWithoutSearchPermissionOnAParent) {
+    // Root may search any directory, so the child gives root's privileges
+    // up; the tree must then belong to the user it becomes.
+    uid_t uid = geteuid();
+    gid_t gid = getegid();
+    if (uid == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        if (nobody == nullptr) GTEST_SKIP() << "no user nobody to give root's privileges up to";
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+        ASSERT_EQ(lchown(t.root().c_str(), uid, gid), 0);
+        for (const auto& e : fs::recursive_directory_iterator(t.root()))
+            ASSERT_EQ(lchown(e.path().c_str(), uid, gid), 0);
+    }
+    const std::string parent = t.root();
+    const std::string work = t.path("work");
+    const std::string src = t.drive("work\\src");
+    const tessel_test::ChildResult r = tessel_test::runInChild([&] {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) {
+            std::fputs("cannot give root's privileges up", stderr);
+            _exit(skipped);
+        }
+        if (chdir(work.c_str()) != 0) {
+            std::fprintf(stderr, "user %u cannot reach %s", static_cast<unsigned>(uid), work.c_str());
+            _exit(skipped);
+        }
+        chmod(parent.c_str(), 0600);
+        if (chdir(work.c_str()) == 0) {
+            chmod(parent.c_str(), 0700);
+            std::fputs("search permission is not enforced for this user", stderr);
+            _exit(skipped);
+        }
+        for (const Visit& v : visits) {
+            const Outcome o = v.run("src");
+            const std::string now = fs::current_path().string();
+            if (now != work) std::fprintf(stderr, "%s left the process in %s\n", v.name, now.c_str());
+            // splitPath and expandDir work on absolute names (the listing
+            // too), and those lead through the parent: no directory.
+            const std::string name = v.name;
+            const int want = name == "splitPath" || name == "expandDir" ? 0 : 1;
+            if (o.ok != want)
+                std::fprintf(stderr, "%s gave %d (%s)\n", v.name, o.ok, o.text.c_str());
+            if (name == "isDir" && o.text != src)
+                std::fprintf(stderr, "isDir named %s\n", o.text.c_str());
+        }
+        chmod(parent.c_str(), 0700);
+    });
+    if (r.status == skipped) GTEST_SKIP() << r.err;
+    EXPECT_EQ(r.status, tessel_test::returnedStatus) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
+// Searcher: a walker that counts the directories it searches.
+class Searcher : public FileTreeWalker {
+  public:
+    Searcher() : FileTreeWalker(nullptr) {}
+    void searching(const CString&) const override { ++searched; }
+    mutable int searched = 0;
+};
+
+// deepDir(t, length): makes a directory below the tree whose POSIX path has
+// exactly length characters; its name relative to the tree.
+std::string deepDir(const TempTree& t, size_t length) {
+    std::string rel = "deep" + std::to_string(length);
+    while (t.path(rel).size() + 60 < length)
+        rel += "/" + std::string(50, 'd');
+    rel += "/" + std::string(length - t.path(rel).size() - 1, 'e');
+    t.dir(rel);
+    return rel;
+}
+
+TEST_F(CurDirTest, RelativeNamesFailFromADirectoryTooLongToRead) {
+    // With "C:" in front, a name of 253 characters fills the 256-byte area
+    // with its NUL; from 254 on it does not fit.
+    for (const size_t length : {253u, 254u, 300u}) {
+        const std::string rel = deepDir(t, length);
+        ASSERT_EQ(t.path(rel).size(), length);
+        t.dir(rel + "/sub/inner");
+        t.file(rel + "/a.c");
+        ASSERT_EQ(chdir(t.path(rel).c_str()), 0);
+        const bool fits = length < 254;
+        SCOPED_TRACE("current directory of " + std::to_string(length) + " characters");
+
+        CString dir = "old", file = "old";
+        EXPECT_EQ(splitPath("*.c", dir, file), fits ? 1 : 0);
+        EXPECT_STREQ(dir, fits ? t.drive(rel).c_str() : "");
+        EXPECT_STREQ(file, fits ? "*.c" : "");
+        Searcher w;
+        EXPECT_EQ(w.walk("*.conf", 1), fits ? 1 : 0);
+        EXPECT_EQ(w.searched, fits ? 1 : 0);
+        Probe here(nullptr);
+        EXPECT_STREQ(here.path(), fits ? t.drive(rel).c_str() : "");
+        EXPECT_EQ(here.fill("a.c"), fits ? 1 : 0);
+        CString full = "untouched";
+        EXPECT_EQ(isDir("..", full), fits ? 1 : 0);
+        if (!fits) {
+            EXPECT_EQ(splitPath("C:*.c", dir, file), 0);
+            EXPECT_EQ(splitPath("sub", dir, file), 0);
+            // The name of sub cannot be read back either: no directory, and
+            // nothing listed (an empty path is not the root).
+            Probe sub("sub");
+            EXPECT_STREQ(sub.path(), "");
+            EXPECT_EQ(sub.fill("*"), 0);
+            EXPECT_STREQ(expandDir("sub", "*\\"), "");
+            EXPECT_EQ(isDir("sub", full), 0);
+            EXPECT_STREQ(full, "untouched");
+        }
+        EXPECT_EQ(cwd(), t.path(rel));
+    }
+}
+
+#endif  // _WIN32
 
 }  // namespace

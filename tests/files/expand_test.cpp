@@ -59,6 +59,10 @@ TEST_F(ExpandTest, SplitPathTable) {
         {R() + "\\wo*\\sr*\\..", W() + "\\src", "..", 0},
         {R() + "\\wo*\\sr*\\.", W() + "\\src", ".", 0},
         {"Q:\\*.c", "Q:\\", "*.c", 1},
+        // Relative to a drive without a current directory: nothing to make
+        // the path absolute with, so no directory (not the root).
+        {"Q:*.c", "", "", 0},
+        {"Q:", "", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("splitPath(" + c.path + ")");

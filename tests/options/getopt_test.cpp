@@ -44,6 +44,13 @@ option parserTable[] = {
     {0, 0, nullptr, nullptr, nullptr},
 };
 
+// endParse(): a call on an empty vector ends whatever parse was left open.
+void endParse() {
+    char* none[] = {nullptr};
+    int index = 0;
+    getopt(index, none, parserTable);
+}
+
 class GetoptTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -54,10 +61,7 @@ class GetoptTest : public ::testing::Test {
         getoptError = 0;
     }
     void TearDown() override {
-        // A call on an empty vector ends whatever parse a test left open.
-        char* none[] = {nullptr};
-        int index = 0;
-        getopt(index, none, parserTable);
+        endParse();
         getoptError = 0;
         if (hadSwitchChar)
             setenv("SWITCHCHAR", savedSwitchChar.c_str(), 1);
@@ -219,6 +223,90 @@ TEST_F(GetoptTest, ShortenedWordIsNotReadPastItsEnd) {
     args.argv()[1][1] = '\0';                                 // the word is now "/"
     EXPECT_EQ(getopt(index, args.argv(), parserTable), 'q');  // empty word: last match
     EXPECT_EQ(index, 2);
+}
+
+// One-letter options for the tests of a word kept across calls.
+option letterTable[] = {
+    {0, 'a', "a", "a", ""},     {0, 'b', "b", "b", ""}, {2, 'o', "o", "o file", ""},
+    {1, 'l', "l", "l[:n]", ""}, {0, 'v', "v", "v", ""}, {0, 0, nullptr, nullptr, nullptr},
+};
+
+// The index a call is given: the value the previous call left (asLeft) or
+// another one the caller sets.
+const int asLeft = -1;
+
+struct IndexedStep {
+    int indexPassed;
+    Step want;
+};
+
+TEST_F(GetoptTest, KeptWordContinuesWhateverIndexIsPassed) {
+    struct Case {
+        std::initializer_list<std::string> words;
+        std::vector<IndexedStep> steps;
+    };
+    const Case cases[] = {
+        // The word's end advances the index the caller passed.
+        {{"/a/b", "/v", "rest"}, {{1, {'a', "", 1}}, {2, {'b', "", 3}}, {asLeft, {-1, "", 3}}}},
+        // A smaller index, and then the word at it.
+        {{"x", "/a/b"}, {{2, {'a', "", 2}}, {1, {'b', "", 2}}, {asLeft, {'a', "", 2}}}},
+        // Passed at the null end, the index never moves past it.
+        {{"/a/b"}, {{1, {'a', "", 1}}, {2, {'b', "", 2}}, {asLeft, {-1, "", 2}}}},
+        {{"/a/l:"}, {{1, {'a', "", 1}}, {2, {-1, "", 2}}}},
+        // An argument of the next word is the one after the index passed.
+        {{"/a/o", "one", "two"}, {{1, {'a', "", 1}}, {2, {'o', "two", 4}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(describe(c.words));
+        Args args(c.words);
+        int index = 1;
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const IndexedStep& s = c.steps[i];
+            SCOPED_TRACE("call " + std::to_string(i + 1) + " at index " +
+                         std::to_string(s.indexPassed == asLeft ? index : s.indexPassed));
+            if (s.indexPassed != asLeft) index = s.indexPassed;
+            EXPECT_EQ(getopt(index, args.argv(), letterTable), s.want.result);
+            EXPECT_STREQ(getoptArg, s.want.arg);
+            EXPECT_EQ(index, s.want.index);
+        }
+        endParse();
+    }
+}
+
+TEST_F(GetoptTest, KeptWordContinuesAfterSwitchCharChanges) {
+    Args args({"-a/o/b", "next"});
+    int index = 1;
+    ASSERT_EQ(getopt(index, args.argv(), letterTable), 'a');
+    EXPECT_EQ(index, 1);
+    // '-' is no longer a switch character, so the option's own word, which
+    // the index still designates, is its argument; the word then goes on.
+    setenv("SWITCHCHAR", "/", 1);
+    EXPECT_EQ(getopt(index, args.argv(), letterTable), 'o');
+    EXPECT_STREQ(getoptArg, "-a/o/b");
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(getopt(index, args.argv(), letterTable), 'b');
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(getopt(index, args.argv(), letterTable), -1);
+    EXPECT_EQ(index, 3);
+}
+
+TEST_F(GetoptTest, KeptWordIsDroppedWhenTheVectorNoLongerHoldsIt) {
+    // The word at the kept place replaced by another.
+    Args replaced({"/a/b", "/q"});
+    int index = 1;
+    ASSERT_EQ(getopt(index, replaced.argv(), letterTable), 'a');
+    replaced.argv()[1] = replaced.argv()[2];
+    EXPECT_EQ(getopt(index, replaced.argv(), parserTable), 'q');
+    EXPECT_EQ(index, 2);
+
+    // The vector ended before the kept word: its place is not read again.
+    Args shortened({"x", "/a/b"});
+    index = 2;
+    ASSERT_EQ(getopt(index, shortened.argv(), letterTable), 'a');
+    shortened.argv()[1] = nullptr;
+    index = 1;
+    EXPECT_EQ(getopt(index, shortened.argv(), letterTable), -1);
+    EXPECT_EQ(index, 1);
 }
 
 TEST_F(GetoptTest, NullVectorTableOrIndex) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "../support/relations.h"
 #include "tessel/cstring.h"
@@ -22,9 +23,20 @@ TEST(CStringTest, EmptyValuesShareOneText) {
     EXPECT_NE(static_cast<const char*>(fromEmpty), static_cast<const char*>(byDefault));
 }
 
+// CString(n) is explicit: a number or a character never turns into a run of
+// blanks unasked. Were it implicit, s = 'x' would assign 120 blanks and a
+// count passed where a text is expected would compile.
+static_assert(std::is_constructible<CString, int>::value, "CString(n) exists");
+static_assert(!std::is_convertible<int, CString>::value, "CString(n) stays explicit");
+static_assert(!std::is_convertible<char, CString>::value, "a character is no CString");
+static_assert(!std::is_assignable<CString&, char>::value, "s = 'x' does not compile");
+static_assert(!std::is_assignable<CString&, int>::value, "s = n does not compile");
+
 TEST(CStringTest, FillConstructors) {
     EXPECT_STREQ(CString(3), "   ");
     EXPECT_EQ(CString(3).length(), 3);
+    // Written out, the count constructor reads a character as its code.
+    EXPECT_EQ(CString('x').length(), 120);
     CString none('x', 0);
     EXPECT_EQ(none.length(), 0);
     EXPECT_NE(static_cast<const char*>(none), static_cast<const char*>(CString()));
