@@ -166,19 +166,16 @@ bool complete(FindState* h, FindRecord* record) {
         st = h->self;
     } else if (h->upKnown && std::strcmp(record->name, "..") == 0) {
         st = h->up;
-    } else if (record->kind == kindDirectory || record->kind == kindOther) {
-        if (posixCalls.statAt(h->fd, record->name, &st, 0) != 0) {
-            if (errno == ENOENT) return false;
-            setReadFacts(record);
-            return true;
-        }
     } else {
-        if (posixCalls.statAt(h->fd, record->name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        // The read tells a directory or a file for sure; a link, or an entry
+        // of unknown kind, is looked at itself first.
+        const bool sure = record->kind == kindDirectory || record->kind == kindOther;
+        if (posixCalls.statAt(h->fd, record->name, &st, sure ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT) return false;
             setReadFacts(record);
             return true;
         }
-        if (S_ISLNK(st.st_mode)) {
+        if (!sure && S_ISLNK(st.st_mode)) {
             link = true;
             struct stat target;
             if (posixCalls.statAt(h->fd, record->name, &target, 0) == 0) st = target;
