@@ -20,5 +20,10 @@ install(FILES ${PROJECT_BINARY_DIR}/tesselConfig.cmake
               ${PROJECT_BINARY_DIR}/tesselConfigVersion.cmake
     DESTINATION ${TESSEL_CMAKE_DIR})
 
+# Programs linked through pkg-config find the library where it was installed
+# without LD_LIBRARY_PATH: the flags carry its run-time path.
+if(NOT WIN32)
+    set(TESSEL_PC_RPATH " -Wl,-rpath,\${libdir}")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/tessel.pc.in ${PROJECT_BINARY_DIR}/tessel.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/tessel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

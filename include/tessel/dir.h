@@ -226,10 +226,10 @@ class Array {
     Array& operator=(Array& other);
 
   protected:
-    int lowIndex;
-    int highIndex;
-    int dynamic;
-    T** slots;
+    int lowIndex;   // the lowest index
+    int highIndex;  // the highest index; lowIndex - 1 when empty
+    int dynamic;    // nonzero: operator[] grows the array
+    T** slots;      // one owned element per index, or null before Init
 
     // spare(): the element handed out for indices the array cannot serve.
     TESSEL_LOCAL static T& spare();
@@ -244,6 +244,8 @@ class Array {
 template <class T>
 class SortableArray : public Array<T> {
   public:
+    // SortableArray(low, high, dynamic), the destructor and operator=: as
+    // for Array.
     SortableArray(int low, int high, int dynamic);
     virtual ~SortableArray();
     SortableArray& operator=(SortableArray& other);
@@ -299,8 +301,8 @@ class TESSEL_API Directory {
 
   protected:
     friend class Dirent;
-    CString dirPath;
-    SortableArray<Dirent> entries;
+    CString dirPath;                // the directory's absolute native path
+    SortableArray<Dirent> entries;  // the listing, owned
 
   private:
     // append(name, date, time, size, mode): a new last entry of the listing.
@@ -365,7 +367,7 @@ class TESSEL_API FileTreeWalker : public Directory {
     int doWalk(const CString dir, RegExp& re, unsigned int& depth);
 
   protected:
-    CString baseDir;
+    CString baseDir;  // where the last walk started
 
   private:
     // search(dir, re, depth, parent): doWalk's work; parent is the open

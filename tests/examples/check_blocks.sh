@@ -1,0 +1,46 @@
+#!/bin/sh
+# check_blocks.sh ROOT GUIDE...: every fenced code block of each guide must
+# follow a line "<!-- from: PATH -->" and hold exactly the file ROOT/PATH,
+# a program, its expected output or a session that the tests run.
+set -eu
+root=$1
+shift
+status=0
+for guide in "$@"; do
+    awk -v root="$root" -v guide="$guide" '
+        function fail(message) { printf "%s:%d: %s\n", guide, FNR, message; bad = 1 }
+        function slurp(path,    line, text) {
+            text = ""
+            while ((getline line < path) > 0) text = text line "\n"
+            close(path)
+            return text
+        }
+        /^<!-- from: .* -->$/ { source = $3; next }
+        /^```/ {
+            if (inside) {
+                if (from != "" && block != slurp(root "/" from)) fail("block differs from " from)
+                inside = 0
+            } else {
+                from = source
+                if (source == "") {
+                    fail("code block without a source file")
+                } else if ((getline probe < (root "/" source)) < 0) {
+                    fail("no file " source)
+                    from = ""
+                }
+                close(root "/" source)
+                inside = 1
+                block = ""
+            }
+            source = ""
+            next
+        }
+        inside { block = block $0 "\n"; next }
+        { source = "" }
+        END {
+            if (inside) fail("unclosed code block")
+            exit bad
+        }
+    ' "$root/$guide" || status=1
+done
+exit $status

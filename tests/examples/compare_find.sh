@@ -1,0 +1,45 @@
+#!/bin/sh
+# compare_find.sh BINDIR WORKDIR: tfind and find must name the same entries
+# of the demo tree (in any order), for a whole walk, a wildcard, a depth
+# limit and the sizes of the files of the long form.
+set -eu
+bindir=$1
+work=$2
+. "$(dirname "$0")/demo_tree.sh"
+demo_tree "$work"
+root="$work/demo"
+unset SWITCHCHAR PATHSEP
+failed=0
+
+# same LABEL TFIND-OUTPUT FIND-OUTPUT: compares two listings as sorted sets.
+same() {
+    printf '%s\n' "$2" | sort > "$work.tfind"
+    printf '%s\n' "$3" | sort > "$work.find"
+    if ! diff -u "$work.find" "$work.tfind"; then
+        echo "tfind differs from find: $1"
+        failed=1
+    fi
+}
+
+# names ARGS: tfind's POSIX names, without the count line (checked apart).
+names() {
+    "$bindir/tfind" -posix "$@" | sed '$d'
+}
+
+same "every entry" "$(names "-path:$root/*")" "$(find "$root" -mindepth 1)"
+same "*.c, ignoring case" "$(names "-path:$root/*.C")" "$(find "$root" -iname '*.c')"
+same "*.txt two levels down" "$(names -depth:2 "-path:$root/*.txt")" \
+    "$(find "$root" -maxdepth 2 -iname '*.txt')"
+same "the start directory only" "$(names -depth:1 "-path:$root/*")" \
+    "$(find "$root" -mindepth 1 -maxdepth 1)"
+same "sizes of files" \
+    "$("$bindir/tfind" -long -posix "-path:$root/*" | awk '$4 ~ /^-a..-$/ { print $1, $5 }')" \
+    "$(find "$root" -type f -printf '%s %p\n')"
+
+count=$("$bindir/tfind" "-path:$root/*" | tail -n 1)
+expected="$(find "$root" -mindepth 1 | wc -l | tr -d ' ') entries"
+if [ "$count" != "$expected" ]; then
+    echo "count line: '$count', want '$expected'"
+    failed=1
+fi
+exit $failed
