@@ -236,6 +236,13 @@ def section(bin_dir, data_dir, quick):
         missed.append("peak memory against find")
     out.append("")
 
+    # tessel and scandir list the same entries, "." and ".." included.
+    listed = {}
+    for label, cmd in list_commands(b, flat)[:2]:
+        lines = subprocess.run(cmd, shell=True, check=True, stdout=subprocess.PIPE).stdout
+        listed[label] = sorted(line.rsplit(b" ", 1)[0] for line in lines.splitlines())
+    if len(set(map(tuple, listed.values()))) != 1:
+        sys.exit("bench/walks: the listings differ")
     results = hyperfine(list_commands(b, flat), rounds, runs)
     out.append(f"**Listing: fill of `*` and sort of one directory of {FLAT_FILES} entries, "
                "whole process** (each prints name and size; \".\" and \"..\" are listed by "
