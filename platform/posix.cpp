@@ -77,7 +77,7 @@ bool toPosixPath(const char* path, Text& out) {
 }
 
 // Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
-long long daysFromCivil(long long y, unsigned m, unsigned d) {
+constexpr long long daysFromCivil(long long y, unsigned m, unsigned d) {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -100,8 +100,8 @@ void civilFromDays(long long z, int& year, int& month, int& day) {
 
 // stampOf(t): the packed UTC stamp of a POSIX time, clamped to 1980-2107.
 PackedStamp stampOf(long long t) {
-    const long long first = daysFromCivil(1980, 1, 1) * 86400;
-    const long long last = daysFromCivil(2107, 12, 31) * 86400 + 86398;
+    constexpr long long first = daysFromCivil(1980, 1, 1) * 86400;
+    constexpr long long last = daysFromCivil(2107, 12, 31) * 86400 + 86398;
     if (t < first) return earliestStamp();
     if (t > last) return latestStamp();
     long long days = t / 86400;  // t is positive here
