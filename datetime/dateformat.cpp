@@ -1,6 +1,7 @@
 // Date formatting: the short numeric form, the long form with weekday and
 // ordinal day, the weekday and month names, and the ordinal suffix.
 #include "datetime/calendar.h"
+#include "datetime/printarea.h"
 #include "datetime/settings.h"
 #include "tessel/date.h"
 
@@ -42,37 +43,51 @@ Date::operator CString() const {
     return shortCString();
 }
 
+// Both forms print into a stack area, as sformat would print "%02d%s%02d%s%04d"
+// and "%s %02d   %s %04d" (or their month-first and year-first orders).
 CString Date::shortCString() const {
     if (dayNumber == 0) return CString();
-    switch (tessel_detail::dateOrder) {
-        case 0:
-            return sformat("%02d%s%02d%s%04d", monthNumber, separator, dayOfMonth, separator,
-                           yearNumber);
-        case 1:
-            return sformat("%02d%s%02d%s%04d", dayOfMonth, separator, monthNumber, separator,
-                           yearNumber);
-        default:
-            return sformat("%04d%s%02d%s%02d", yearNumber, separator, monthNumber, separator,
-                           dayOfMonth);
+    tessel_detail::PrintArea area;
+    if (tessel_detail::dateOrder == 2) {
+        area.number(yearNumber, 4);
+        area.literal(separator);
+        area.number(monthNumber, 2);
+        area.literal(separator);
+        area.number(dayOfMonth, 2);
+        return area.result();
     }
+    area.number(tessel_detail::dateOrder == 0 ? monthNumber : dayOfMonth, 2);
+    area.literal(separator);
+    area.number(tessel_detail::dateOrder == 0 ? dayOfMonth : monthNumber, 2);
+    area.literal(separator);
+    area.number(yearNumber, 4);
+    return area.result();
 }
 
-// longCString leaves three blanks after the day; setTH overwrites the first
-// two with the suffix, so one blank follows it.
+// longCString leaves three blanks after the day and writes the suffix over
+// the first two, as setTH does, so one blank follows it.
 CString Date::longCString() const {
     if (dayNumber == 0) return CString();
-    const CString weekday = dayStr();
+    tessel_detail::PrintArea area;
+    area.text(dayName[dayOfWeek() - 1]);
+    area.literal(" ");
     const char* month = nameOfMonth(monthNumber);
     if (tessel_detail::dateOrder == 0) {
-        CString text = sformat("%s %s %02d   %04d", static_cast<const char*>(weekday), month,
-                               dayOfMonth, yearNumber);
-        setTH(text, 11);
-        return text;
+        area.text(month);
+        area.literal(" ");
+        area.number(dayOfMonth, 2);
+        area.literal("   ");
+        area.number(yearNumber, 4);
+        area.overwrite(11, ordinalSuffix(dayOfMonth));
+        return area.result();
     }
-    CString text = sformat("%s %02d   %s %04d", static_cast<const char*>(weekday), dayOfMonth,
-                           month, yearNumber);
-    setTH(text, 7);
-    return text;
+    area.number(dayOfMonth, 2);
+    area.literal("   ");
+    area.text(month);
+    area.literal(" ");
+    area.number(yearNumber, 4);
+    area.overwrite(7, ordinalSuffix(dayOfMonth));
+    return area.result();
 }
 
 CString Date::dayStr() const {

@@ -1,11 +1,44 @@
 // Time formatting: the short and long text forms on the build's clock.
+#include "datetime/printarea.h"
 #include "datetime/settings.h"
 #include "tessel/time.h"
 
 namespace {
 
-// The separator between hours, minutes and seconds, passed as a string.
+// The separator between hours, minutes and seconds.
 const char separator[] = ":";
+
+// How the hours print: on the 12-hour clock hour 0 is 12am, hour 12 is
+// 12pm and later hours lose 12; on the 24-hour clock as they are, with no
+// marker. Counts outside one day are printed by the same rules, with no
+// reduction.
+struct ClockHours {
+    int hours;
+    const char* marker;
+};
+
+ClockHours clockHoursOf(int h) {
+    if (tessel_detail::clockHours == 24) return {h, ""};
+    if (h == 0) return {12, "am"};
+    if (h == 12) return {12, "pm"};
+    if (h > 12) return {h - 12, "pm"};
+    return {h, "am"};
+}
+
+// The text "%02i:%02i[:%02i]<marker>", printed into a stack area.
+CString clockText(const Time& t, bool withSeconds) {
+    const ClockHours c = clockHoursOf(t.hours());
+    tessel_detail::PrintArea area;
+    area.number(c.hours, 2);
+    area.literal(separator);
+    area.number(t.minutes(), 2);
+    if (withSeconds) {
+        area.literal(separator);
+        area.number(t.seconds(), 2);
+    }
+    area.text(c.marker);
+    return area.result();
+}
 
 }  // namespace
 
@@ -13,28 +46,10 @@ Time::operator CString() const {
     return shortCString();
 }
 
-// On the 12-hour clock hour 0 prints as 12am and hour 12 as 12pm; later
-// hours lose 12. Counts outside one day are printed by the same rows, with
-// no reduction.
 CString Time::shortCString() const {
-    const int h = hours();
-    const int m = minutes();
-    if (tessel_detail::clockHours == 24) return sformat("%02i%s%02i", h, separator, m);
-    if (h == 0) return sformat("12%s%02iam", separator, m);
-    if (h == 12) return sformat("12%s%02ipm", separator, m);
-    if (h > 12) return sformat("%02i%s%02ipm", h - 12, separator, m);
-    return sformat("%02i%s%02iam", h, separator, m);
+    return clockText(*this, false);
 }
 
 CString Time::longCString() const {
-    const int h = hours();
-    const int m = minutes();
-    const int s = seconds();
-    if (tessel_detail::clockHours == 24) {
-        return sformat("%02i%s%02i%s%02i", h, separator, m, separator, s);
-    }
-    if (h == 0) return sformat("12%s%02i%s%02iam", separator, m, separator, s);
-    if (h == 12) return sformat("12%s%02i%s%02ipm", separator, m, separator, s);
-    if (h > 12) return sformat("%02i%s%02i%s%02ipm", h - 12, separator, m, separator, s);
-    return sformat("%02i%s%02i%s%02iam", h, separator, m, separator, s);
+    return clockText(*this, true);
 }

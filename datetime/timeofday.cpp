@@ -36,6 +36,55 @@ Parts partsOf(int32_t count) {
                  static_cast<int>(rest % secondsPerMinute)};
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// quickScan(p, count, withMarker, values, marker): reads count numbers, each
+// after one skipped character, then the marker character, as sscanf reads
+// "%ld%*c%ld[%*c%ld][%c]", for text whose every number starts at once with
+// a digit and has at most nine of them (the shape the time expressions
+// accept). False, with nothing written, for any other text.
+bool quickScan(const char* p, int count, bool withMarker, long* values, char& marker) {
+    long read[3] = {0, 0, 0};
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !*p++) return false;
+        if (!isDigit(*p)) return false;
+        long v = 0;
+        for (int digits = 0; isDigit(*p); ++p) {
+            if (++digits > 9) return false;
+            v = v * 10 + (*p - '0');
+        }
+        read[i] = v;
+    }
+    if (withMarker && !*p) return false;
+    for (int i = 0; i < count; ++i)
+        values[i] = read[i];
+    if (withMarker) marker = *p;
+    return true;
+}
+
+// scanTime: the numbers (hours, minutes and, with count 3, seconds) and the
+// marker of a recognised time text, read without sscanf when the text has
+// the usual shape and by sscanf otherwise (a caller may have given the
+// static expressions other patterns), with the same result either way.
+void scanTime(const char* p, int count, bool withMarker, long& hours, long& minutes,
+              long& seconds, char& marker) {
+    long values[3] = {hours, minutes, seconds};
+    if (quickScan(p, count, withMarker, values, marker)) {
+        hours = values[0];
+        minutes = values[1];
+        if (count == 3) seconds = values[2];
+        return;
+    }
+    if (count == 2 && !withMarker) std::sscanf(p, "%ld%*c%ld", &hours, &minutes);
+    if (count == 3 && !withMarker) std::sscanf(p, "%ld%*c%ld%*c%ld", &hours, &minutes, &seconds);
+    if (count == 2 && withMarker) std::sscanf(p, "%ld%*c%ld%c", &hours, &minutes, &marker);
+    if (count == 3 && withMarker) {
+        std::sscanf(p, "%ld%*c%ld%*c%ld%c", &hours, &minutes, &seconds, &marker);
+    }
+}
+
 // wrap(n): n taken modulo 2^32 as a signed 32-bit count.
 int32_t wrap(long long n) {
     return static_cast<int32_t>(static_cast<uint32_t>(n));
@@ -73,12 +122,10 @@ Time::Time(const CString& text) : Time() {
     const char* p = text;
     // All four tests are made; the shapes exclude one another, so at most
     // one of them reads.
-    if (text == timeFormat1) std::sscanf(p, "%ld%*c%ld", &hours, &minutes);
-    if (text == timeFormat2) std::sscanf(p, "%ld%*c%ld%*c%ld", &hours, &minutes, &seconds);
-    if (text == timeFormat3) std::sscanf(p, "%ld%*c%ld%c", &hours, &minutes, &marker);
-    if (text == timeFormat4) {
-        std::sscanf(p, "%ld%*c%ld%*c%ld%c", &hours, &minutes, &seconds, &marker);
-    }
+    if (text == timeFormat1) scanTime(p, 2, false, hours, minutes, seconds, marker);
+    if (text == timeFormat2) scanTime(p, 3, false, hours, minutes, seconds, marker);
+    if (text == timeFormat3) scanTime(p, 2, true, hours, minutes, seconds, marker);
+    if (text == timeFormat4) scanTime(p, 3, true, hours, minutes, seconds, marker);
     if ((marker == 'p' || marker == 'P') && hours < 12) hours += 12;
     if ((marker == 'a' || marker == 'A') && hours == 12) hours = 0;
     totalSeconds =

@@ -1,11 +1,16 @@
 // libFuzzer target: compiles arbitrary bytes as a pattern (through the
 // object, with and without ignore-case, into tight caller buffers, and as a
-// wildcard) and matches the results against arbitrary subjects.
+// wildcard) and matches the results against arbitrary subjects. Every
+// search is also made by the plain backtracker on the subject as the
+// library once saw it (upper-cased when ignoring case), and by the
+// memoising matcher forced on every program it can run: result and
+// positions must agree.
 //
 // Input: a flags byte, a pattern-length byte, the pattern, then subjects
-// separated by NUL bytes. Backtracking cost grows with the product of the
-// closure runs, so each subject is cut short enough for the pattern's count
-// of closures to keep one input fast.
+// separated by NUL bytes. The plain matcher's cost grows with the product of
+// the closure runs, so each subject is cut short enough for the pattern's
+// count of closures to keep one input fast; the bounded matcher alone also
+// gets the whole subject when the program has no back-reference.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "regexp/facts.h"
+#include "regexp/matcher.h"
 #include "tessel/cstring.h"
 #include "tessel/dir.h"
 #include "tessel/regexp.h"
@@ -56,6 +63,33 @@ void checkMatch(RegExp& r, const std::string& subject) {
     check(r.MatchLen() == last - first);
 }
 
+// The plain matcher's answer on the subject as the library once saw it,
+// beside the object's and the forced routes'; all must agree.
+void checkAgainstPlain(RegExp& object, const std::string& text, bool ignore,
+                       const std::string& subject) {
+    const CString pattern = ignore ? upperCase(text.c_str()) : CString(text.c_str());
+    std::vector<char> program(2000, '\0');
+    RegExp scratch;
+    if (!scratch.compile(pattern, program.data(), program.data() + 1999, '\0')) return;
+    const bool anchored = pattern[1] == '^' || pattern[1] == '~';
+    const CString seen = ignore ? upperCase(subject.c_str()) : CString(subject.c_str());
+    tessel_detail::MatchSpan want;
+    const char* base = seen;
+    const int found = tessel_detail::plainStep(base, program.data(), anchored, false, true, want);
+    const char* s = subject.c_str();
+    check(object.match(s) == found);
+    if (found) {
+        check(object.FirstMatchingChar() - s == want.start - base);
+        check(object.LastMatchingChar() - s == want.end - base);
+    }
+    for (tessel_detail::Route route : {tessel_detail::Route::bounded, tessel_detail::Route::abandoning}) {
+        tessel_detail::MatchSpan span;
+        const int r = tessel_detail::search(s, program.data(), nullptr, anchored, ignore, span, route);
+        check(r == found);
+        if (found) check(span.start - s == want.start - base && span.end - s == want.end - base);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -66,19 +100,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string pattern(reinterpret_cast<const char*>(data + 2), patternLength);
     const std::string text = pattern.substr(0, std::strlen(pattern.c_str()));
 
-    std::vector<std::string> subjects;
+    std::vector<std::string> whole;
     {
         std::string current;
         for (size_t i = 2 + patternLength; i < size; ++i) {
             if (data[i] == 0) {
-                subjects.push_back(current);
+                whole.push_back(current);
                 current.clear();
             } else {
                 current += static_cast<char>(data[i]);
             }
         }
-        subjects.push_back(current);
+        whole.push_back(current);
     }
+    std::vector<std::string> subjects = whole;
     const size_t limit = subjectLimit(closuresIn(text));
     for (std::string& s : subjects)
         if (s.size() > limit) s.resize(limit);
@@ -92,9 +127,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& s : subjects) {
         checkMatch(plain, s);
         checkMatch(folded, s);
+        checkAgainstPlain(plain, text, false, s);
+        checkAgainstPlain(folded, text, true, s);
         RegExp twin(copy);
         check(twin.match(s.c_str()) == plain.match(s.c_str()));
         check(assigned.match(s.c_str()) == plain.match(s.c_str()));
+    }
+
+    // Without back-references the object's matcher is bounded: whole
+    // subjects, however many closures.
+    {
+        std::vector<char> program(2000, '\0');
+        RegExp scratch;
+        if (scratch.compile(text.c_str(), program.data(), program.data() + 1999, '\0') &&
+            !tessel_detail::factsOf(program.data()).backrefs) {
+            for (const std::string& s : whole) {
+                checkMatch(plain, s);
+                checkMatch(folded, s);
+            }
+        }
     }
 
     // Compiles into a caller buffer of exactly end position + 1 bytes, so a

@@ -30,6 +30,60 @@ enum : unsigned char {
 const int maxGroups = 9;
 // Occurrences a count with no upper bound allows beyond its minimum.
 const int openCountExtra = 20000;
+// Count bytes after a counted element's operands: minimum, maximum.
+const int countBytes = 2;
+
+// The one table of operand sizes: operandTable[op] is the number of operand
+// bytes after opcode op, count bytes included, for every opcode (flags
+// included) that the compiler writes; -1 for RE_END, which ends the program,
+// and for every byte that is no opcode. Compiler, copier and matcher all
+// step over elements with it.
+struct OperandTable {
+    signed char size[256];
+    constexpr OperandTable() : size() {
+        for (int i = 0; i < 256; ++i)
+            size[i] = -1;
+        const struct {
+            unsigned char op;
+            signed char operands;
+        } bases[] = {{RE_CHAR, 1}, {RE_ANY, 0},         {RE_CLASS, 16},
+                     {RE_NEG_CLASS, 16}, {RE_WIDE_CLASS, 32}};
+        for (const auto& b : bases) {
+            size[b.op] = b.operands;
+            size[b.op | RE_STAR] = b.operands;
+            size[b.op | RE_COUNT] = static_cast<signed char>(b.operands + countBytes);
+        }
+        size[RE_END_ANCHOR] = 0;
+        size[RE_GROUP_START] = 1;
+        size[RE_GROUP_END] = 1;
+        size[RE_BACKREF] = 1;
+        size[RE_BACKREF | RE_STAR] = 1;
+    }
+};
+constexpr OperandTable operandTable{};
+
+// operandBytes(op): the table's entry for op.
+inline int operandBytes(unsigned char op) {
+    return operandTable.size[op];
+}
+
+// The element (without its flags) of a one-character opcode: RE_CHAR, RE_ANY,
+// RE_CLASS, RE_NEG_CLASS or RE_WIDE_CLASS, starred or counted.
+inline unsigned char baseOf(unsigned char op) {
+    return static_cast<unsigned char>(op & ~RE_COUNT);
+}
+
+// Operand bytes of a one-character element, count bytes excluded.
+inline int elementOperands(unsigned char op) {
+    return operandBytes(baseOf(op));
+}
+
+// True for the five one-character elements, plain, starred or counted.
+inline bool isOneCharacter(unsigned char op) {
+    const unsigned char base = baseOf(op);
+    return base == RE_CHAR || base == RE_ANY || base == RE_CLASS || base == RE_NEG_CLASS ||
+           base == RE_WIDE_CLASS;
+}
 
 // The bit of code c within its byte of a set.
 inline unsigned char setBit(unsigned c) {
@@ -41,11 +95,6 @@ inline unsigned char setBit(unsigned c) {
 inline bool inSet(const char* set, unsigned c) {
     return (static_cast<unsigned char>(set[c >> 3]) & setBit(c)) != 0;
 }
-
-// operandBytes(op): bytes of operands after the opcode op, count bytes
-// included; -1 for a byte that is no opcode the compiler writes (RE_END
-// included, which ends the program).
-int operandBytes(unsigned char op);
 
 // programLength(program): bytes from the first opcode through RE_END. The
 // program must come from a successful compile.

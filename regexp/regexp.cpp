@@ -1,9 +1,12 @@
-// RegExp as a value: construction, copies, assignment, matching through an
-// upper-cased copy of the subject, and CString::operator==(RegExp&).
+// RegExp as a value: construction, copies, assignment, matching, and
+// CString::operator==(RegExp&).
 #include "tessel/regexp.h"
 
 #include <cstring>
+#include <new>
 
+#include "regexp/facts.h"
+#include "regexp/matcher.h"
 #include "regexp/opcodes.h"
 #include "tessel/cstring.h"
 
@@ -14,53 +17,40 @@ namespace {
 // The constructor's scratch buffer; a program holds at most size - 1 bytes.
 const int scratchSize = 2000;
 
+// An object's program lives in a block that starts with the program's facts,
+// found once when the program is made, so that no match walks the program
+// for them again; the object's program pointer points just past them.
+const size_t factsBytes = (sizeof(ProgramFacts) + 15) / 16 * 16;
+
+// A block holding the n bytes of program and their facts; returns the
+// program's place in it.
+char* makeProgram(const char* program, size_t n) {
+    char* block = new char[factsBytes + n];
+    new (block) ProgramFacts(factsOf(program));
+    std::memcpy(block + factsBytes, program, n);
+    return block + factsBytes;
+}
+
+void freeProgram(char* program) {
+    if (program) delete[] (program - factsBytes);
+}
+
+// The facts stored before the object's own program; null for any other
+// program (a caller's own buffer), whose facts are found afresh.
+const ProgramFacts* storedFacts(const char* prog, const char* own) {
+    if (!own || prog != own) return nullptr;
+    return std::launder(reinterpret_cast<const ProgramFacts*>(own - factsBytes));
+}
+
 // A fresh copy of a whole program (it may hold zero bytes), or null.
 char* duplicate(const char* program) {
     if (!program) return nullptr;
-    const int n = programLength(program);
-    char* copy = new char[n];
-    std::memcpy(copy, program, static_cast<size_t>(n));
-    return copy;
+    return makeProgram(program, static_cast<size_t>(programLength(program)));
 }
 
 }  // namespace
 
 namespace tessel_detail {
-
-int operandBytes(unsigned char op) {
-    switch (op) {
-        case RE_ANY:
-        case RE_ANY | RE_STAR:
-        case RE_END_ANCHOR:
-            return 0;
-        case RE_GROUP_START:
-        case RE_GROUP_END:
-        case RE_CHAR:
-        case RE_CHAR | RE_STAR:
-        case RE_BACKREF:
-        case RE_BACKREF | RE_STAR:
-            return 1;
-        case RE_ANY | RE_COUNT:
-            return 2;
-        case RE_CHAR | RE_COUNT:
-            return 3;
-        case RE_CLASS:
-        case RE_CLASS | RE_STAR:
-        case RE_NEG_CLASS:
-        case RE_NEG_CLASS | RE_STAR:
-            return 16;
-        case RE_CLASS | RE_COUNT:
-        case RE_NEG_CLASS | RE_COUNT:
-            return 18;
-        case RE_WIDE_CLASS:
-        case RE_WIDE_CLASS | RE_STAR:
-            return 32;
-        case RE_WIDE_CLASS | RE_COUNT:
-            return 34;
-        default:
-            return -1;
-    }
-}
 
 // The object keeps no length beside its program: the length is found by
 // walking the elements up to RE_END.
@@ -89,9 +79,7 @@ RegExp::RegExp(const char* pattern, int ignore)
     char scratch[scratchSize] = {};
     const char* const end = compile(text, scratch, scratch + scratchSize - 1, '\0');
     if (!end) return;
-    const size_t n = static_cast<size_t>(end - scratch);
-    program = new char[n];
-    std::memcpy(program, scratch, n);
+    program = makeProgram(scratch, static_cast<size_t>(end - scratch));
 }
 
 RegExp::RegExp(const RegExp& other)
@@ -102,13 +90,13 @@ RegExp::RegExp(const RegExp& other)
       matchEnd(nullptr) {}
 
 RegExp::~RegExp() {
-    delete[] program;
+    freeProgram(program);
 }
 
 RegExp& RegExp::operator=(const RegExp& other) {
     if (this == &other) return *this;
     char* copy = duplicate(other.program);
-    delete[] program;
+    freeProgram(program);
     program = copy;
     anchored = other.anchored;
     ignoreCase = other.ignoreCase;
@@ -120,18 +108,33 @@ RegExp& RegExp::operator=(const char* pattern) {
     return *this = compiled;
 }
 
-// The subject is matched as a copy (upper-cased when ignoring case, which
-// keeps its length), and the positions are moved back into the caller's
-// text. A failed anchored search also leaves matchStart at the caller's
-// text, never in the copy, which is gone when match() returns.
+// The caller's text is matched in place, folded while it is read when the
+// object ignores case (upper-casing keeps positions, so none needs moving
+// back from a copy). A failed anchored search leaves matchStart at the
+// caller's text, the start it tried.
 int RegExp::match(const char* text) {
     if (!program || !text) return 0;
-    CString copy(text);
-    if (ignoreCase) copy = upperCase(copy);
-    const char* const base = copy;
-    const int found = step(base, program);
-    if (found || anchored) matchStart = text + (matchStart - base);
-    if (found) matchEnd = text + (matchEnd - base);
+    return find(text, program, ignoreCase != 0);
+}
+
+int RegExp::step(const char* subject, const char* prog) {
+    return find(subject, prog, false);
+}
+
+int RegExp::find(const char* subject, const char* prog, bool fold) {
+    MatchSpan span{matchStart, matchEnd};
+    const ProgramFacts* facts = storedFacts(prog, program);
+    const int found = search(subject, prog, facts, anchored != 0, fold, span);
+    if (found || anchored) matchStart = span.start;
+    if (found) matchEnd = span.end;
+    return found;
+}
+
+int RegExp::advance(const char* position, const char* prog) {
+    MatchSpan span{matchStart, matchEnd};
+    const ProgramFacts* facts = storedFacts(prog, program);
+    const int found = advanceAt(position, prog, facts, false, span);
+    if (found) matchEnd = span.end;
     return found;
 }
 

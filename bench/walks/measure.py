@@ -157,8 +157,11 @@ def google_benchmark(b, flat, reps):
                          check=True, env=env, stdout=subprocess.PIPE).stdout
     medians = {}
     for b in json.loads(out)["benchmarks"]:
-        if b.get("aggregate_name") == "median":
-            medians[b["run_name"]] = (b["real_time"] / 1000, b["cpu_time"] / 1000)
+        if b.get("error_occurred"):
+            sys.exit("bench/walks: %s: %s" % (b["name"], b.get("error_message")))
+        # One repetition gives no aggregates: its own run is the median.
+        if b.get("aggregate_name") == "median" or reps == 1:
+            medians[b.get("run_name", b["name"])] = (b["real_time"] / 1000, b["cpu_time"] / 1000)
     return medians
 
 

@@ -13,8 +13,19 @@
 //   \n               a newline; \c any other character c taken literally
 // An unescaped newline or the end character ends the pattern. Matching finds
 // the leftmost start; every closure first takes as much as it can and backs
-// off. Backtracking keeps no memory, so several closures over the same
-// characters cost the product of their run lengths.
+// off.
+//
+// Cost, for a subject of n bytes and a program of e elements:
+// - Without back-references: one search tries each pair of (element after a
+//   closure, subject position) at most once and never rescans a run it has
+//   measured, so it makes at most e x (n + 1) tries, O(e x n) steps, with a
+//   bitmap of closures x (n + 1) bits (allocated only when it outgrows 4096
+//   bits). A plain backtracking attempt limited to 8 steps a byte may come
+//   first. Beyond 4 Mi bits (a subject of about 100 000 bytes with 40
+//   closures) the search falls back to plain backtracking.
+// - With back-references the outcome depends on the groups, so matching is
+//   plain backtracking: several closures over the same characters cost the
+//   product of their run lengths (times n start positions when unanchored).
 #ifndef TESSEL_REGEXP_H
 #define TESSEL_REGEXP_H
 
@@ -75,7 +86,8 @@ class TESSEL_API RegExp {
     char* compile(const char* pattern, char* buffer, char* end, int endChar);
     // step(subject, program): 1 when program matches somewhere in subject;
     // sets matchStart and matchEnd. An anchored search tries only the
-    // subject's start and sets matchStart there even when it fails.
+    // subject's start and sets matchStart there even when it fails. Bounded
+    // as the header says; the program is read afresh at every call.
     int step(const char* subject, const char* program);
     // advance(position, program): 1 when program matches text beginning
     // exactly at position; sets matchEnd only. Each call starts with no group
@@ -93,11 +105,9 @@ class TESSEL_API RegExp {
     const char* matchStart;  // start of the last match, in the caller's text
     const char* matchEnd;    // just after the last match
 
-    // Matches program from position p without resetting the group tables.
-    TESSEL_LOCAL int matchHere(const char* p, const char* prog);
-    // Tries the rest of the program at each position from last down to first,
-    // stepping back by step bytes.
-    TESSEL_LOCAL int backOff(const char* first, const char* last, int step, const char* rest);
+    // Searches subject with prog, folding case when fold is set, and
+    // records the positions as step does.
+    TESSEL_LOCAL int find(const char* subject, const char* prog, bool fold);
 };
 
 #endif  // TESSEL_REGEXP_H

@@ -172,4 +172,70 @@ TEST(ClockTest, FormsReadBackForEverySecond) {
     }
 }
 
+// The printed forms are the texts of the printf formats they follow, for
+// every valid date and for times well beyond one day.
+TEST(PrintedFormTest, DatesAreTheTextsOfTheirFormats) {
+    for (short y = 1970; y <= 2058; ++y) {
+        for (short m = 1; m <= 12; ++m) {
+            for (short d = 1; d <= 31; ++d) {
+                if (!Date::gIsValidDate(d, m, y)) continue;
+                const Date date(d, m, y);
+                const CString shortWant =
+                    order == 0 ? sformat("%02d%s%02d%s%04d", m, "-", d, "-", y)
+                    : order == 1 ? sformat("%02d%s%02d%s%04d", d, "-", m, "-", y)
+                                 : sformat("%04d%s%02d%s%02d", y, "-", m, "-", d);
+                const char* weekday = Date::dayName[date.dayOfWeek() - 1];
+                CString longWant =
+                    order == 0
+                        ? sformat("%s %s %02d   %04d", weekday, Date::monthName[m - 1], d, y)
+                        : sformat("%s %02d   %s %04d", weekday, d, Date::monthName[m - 1], y);
+                date.setTH(longWant, order == 0 ? 11 : 7);
+                ASSERT_STREQ(date.shortCString(), shortWant);
+                ASSERT_STREQ(date.longCString(), longWant);
+            }
+        }
+    }
+}
+
+// A caller's long weekday name is printed whole up to the 2047 characters
+// that sformat keeps.
+TEST(PrintedFormTest, LongNamesAreCutAsSformatCutsThem) {
+    const Date date(7, 1, 1980);  // a Monday
+    const char* const saved = Date::dayName[0];
+    for (size_t n : {60u, 2040u, 2046u, 3000u}) {
+        const std::string name(n, 'M');
+        Date::dayName[0] = name.c_str();
+        CString want = order == 0 ? sformat("%s %s %02d   %04d", name.c_str(), "Jan", 7, 1980)
+                                  : sformat("%s %02d   %s %04d", name.c_str(), 7, "Jan", 1980);
+        date.setTH(want, order == 0 ? 11 : 7);
+        const CString got = date.longCString();
+        Date::dayName[0] = saved;
+        SCOPED_TRACE("a weekday name of " + std::to_string(n) + " characters");
+        EXPECT_EQ(got.length(), want.length());
+        EXPECT_STREQ(got, want);
+    }
+}
+
+TEST(PrintedFormTest, TimesAreTheTextsOfTheirFormats) {
+    for (long count = 0; count < 65536L * 3600; count += count < 200000 ? 1 : 7919) {
+        Time t;
+        t += count;
+        const int h = t.hours();
+        const int m = t.minutes();
+        const int sec = t.seconds();
+        CString shortWant, longWant;
+        if (clockHours == 24) {
+            shortWant = sformat("%02i%s%02i", h, ":", m);
+            longWant = sformat("%02i%s%02i%s%02i", h, ":", m, ":", sec);
+        } else {
+            const int shown = h == 0 || h == 12 ? 12 : h > 12 ? h - 12 : h;
+            const char* marker = h >= 12 ? "pm" : "am";
+            shortWant = sformat("%02i%s%02i%s", shown, ":", m, marker);
+            longWant = sformat("%02i%s%02i%s%02i%s", shown, ":", m, ":", sec, marker);
+        }
+        ASSERT_STREQ(t.shortCString(), shortWant) << count;
+        ASSERT_STREQ(t.longCString(), longWant) << count;
+    }
+}
+
 }  // namespace

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdint>
 #include <ctime>
 #include <string>
 
 #include "../support/relations.h"
 #include "local_zone.h"
+#include "tessel/cstring.h"
+#include "tessel/regexp.h"
 #include "tessel/time.h"
 
 namespace {
@@ -208,6 +211,58 @@ TEST(LocalTimeTest, SystemTimeIsWithinTheDay) {
     const long now = countOf(systemTime());
     EXPECT_GE(now, 0);
     EXPECT_LE(now, 86400);  // 86400 only in a leap second
+}
+
+// The count sscanf reads from a text with the form's format, for the first
+// expression that matches it, with the marker rules applied.
+long scannedCount(const char* text) {
+    long h = 0, m = 0, sec = 0;
+    char marker = '\0';
+    CString t(text);
+    if (t == Time::timeFormat1) std::sscanf(text, "%ld%*c%ld", &h, &m);
+    if (t == Time::timeFormat2) std::sscanf(text, "%ld%*c%ld%*c%ld", &h, &m, &sec);
+    if (t == Time::timeFormat3) std::sscanf(text, "%ld%*c%ld%c", &h, &m, &marker);
+    if (t == Time::timeFormat4) std::sscanf(text, "%ld%*c%ld%*c%ld%c", &h, &m, &sec, &marker);
+    if ((marker == 'p' || marker == 'P') && h < 12) h += 12;
+    if ((marker == 'a' || marker == 'A') && h == 12) h = 0;
+    return m * 60 + sec + h * 3600;
+}
+
+// Texts are read without sscanf; the numbers must be those it reads, for
+// every separator, one or two digits and each marker.
+TEST(TimeTest, TextsReadAsTheScanningFormatsReadThem) {
+    const char* const numbers[] = {"0", "7", "07", "12", "99"};
+    const char* const separators[] = {":", ".", "h", " ", "-", "+"};
+    const char* const markers[] = {"", "am", "PM", "pM", "Am"};
+    int read = 0;
+    for (const char* a : numbers)
+        for (const char* b : numbers)
+            for (const char* sep : separators)
+                for (const char* marker : markers)
+                    for (int withSeconds = 0; withSeconds < 2; ++withSeconds) {
+                        std::string text = std::string(a) + sep + b;
+                        if (withSeconds) text += std::string(sep) + a;
+                        text += marker;
+                        SCOPED_TRACE(text);
+                        const long want = scannedCount(text.c_str());
+                        EXPECT_EQ(countOf(Time(CString(text.c_str()))), want);
+                        read += want != 0;
+                    }
+    EXPECT_GT(read, 1000);
+}
+
+// A caller may give the exported expressions other patterns; texts of other
+// shapes are then read by sscanf itself, blanks and signs included.
+TEST(TimeTest, OtherExpressionsReadAsSscanfReads) {
+    const CString saved = "^[0-9]\\{1,2\\}[^0-9][0-9]\\{1,2\\}$";
+    Time::timeFormat1 = "^[ +0-9]*:[ -0-9]*$";
+    const char* const texts[] = {" 7:5", "+7: 05", "12345:1", "7:-5", "7:"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(countOf(Time(CString(text))), scannedCount(text));
+    }
+    Time::timeFormat1 = saved;
+    EXPECT_EQ(countOf(Time(CString("7:05"))), 25500);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "tessel/cstring.h"
+#include "tessel/dir.h"
 #include "tessel/regexp.h"
 
 namespace {
@@ -172,6 +174,54 @@ TEST(MatchTest, PathologicalBackTrackingStaysBounded) {
     EXPECT_EQ(r.match(subject.c_str()), 0);
     RegExp counted("^\\(a\\{0,3\\}\\)\\1*\\1*b", 0);
     EXPECT_EQ(counted.match(subject.c_str()), 0);
+}
+
+// Inputs on which backtracking without memory takes hours or longer: several
+// closures over one letter on a long run of it, and a closure tried from
+// every start of a long run. A last element written as a class is not a
+// required literal, so the quick tests on the subject cannot settle those
+// cases and the closures must do the work. Only the results are checked;
+// the benchmark shows the times.
+TEST(MatchTest, PathologicalInputsGiveTheirResults) {
+    struct Pathological {
+        const char* pattern;
+        bool wildcard;
+        size_t letters;  // the subject: this many a's ...
+        const char* after;  // ... then this text
+        int matches;
+        long length;
+    };
+    const Pathological cases[] = {
+        {"*a*a*a*a*a*a*b", true, 60, "", 0, 0},
+        {"*a*a*a*a*a*a*b", true, 255, "", 0, 0},
+        {"*a*a*a*a*a*a*b*", true, 255, "", 0, 0},
+        {"*a*a*a*a*a*a*b*", true, 254, "B", 1, 255},
+        {"*a*a*a*a*a*a*?", true, 255, "", 1, 255},
+        {"a*a*a*a*a*a*b", false, 100, "", 0, 0},
+        {"a*a*a*a*a*a*b", false, 2000, "", 0, 0},
+        {"a*a*a*a*a*a*b", false, 20000, "", 0, 0},
+        {"a*a*a*a*a*a*b", false, 20000, "b", 1, 20001},
+        {"a*a*a*a*a*a*c*b", false, 20000, "cc", 0, 0},
+        {"a*a*a*a*a*a*[b]", false, 20000, "", 0, 0},
+        {"a*a*a*a*a*a*[b]", false, 20000, "b", 1, 20001},
+        {"*a*a*a*a*a*a*[b]*", true, 255, "", 0, 0},
+        {"a*b", false, 100000, "", 0, 0},
+        {"a*[b]", false, 100000, "", 0, 0},
+        {"a*[b]", false, 100000, "b", 1, 100001},
+        {"a*b", false, 100000, "b", 1, 100001},
+        {"^a\\{0,200\\}a\\{0,200\\}a\\{0,200\\}b", false, 600, "", 0, 0},
+    };
+    for (const Pathological& c : cases) {
+        const std::string subject = std::string(c.letters, 'a') + c.after;
+        SCOPED_TRACE(std::string(c.pattern) + " on " + std::to_string(c.letters) + " a's then '" +
+                     c.after + "'");
+        RegExp r = c.wildcard ? FileExp2RegExp(c.pattern) : RegExp(c.pattern, 0);
+        ASSERT_EQ(r.match(subject.c_str()), c.matches);
+        if (c.matches) {
+            EXPECT_EQ(r.FirstMatchingChar(), subject.c_str());
+            EXPECT_EQ(r.MatchLen(), c.length);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// The search behind RegExp::match, step and advance: quick tests that rule out a subject or a start position, and the choice
+// between the plain and the bounded matcher.
+#include <cstring>
+
+#include "regexp/facts.h"
+#include "regexp/matcher.h"
+#include "tessel/regexp.h"
+
+namespace tessel_detail {
+namespace {
+
+// Bits of visited map one search may use (512 KiB): closures x (subject
+// length + 1) must stay within it, or the plain matcher runs instead.
+const double visitedBitsBudget = 1 << 22;
+
+// The plain matcher runs when its own worst case, the product of what each
+// closure can back off over (times the start positions when unanchored),
+// stays within this many tries per subject byte: it is then as bounded as
+// the memoising one and needs no set-up.
+const double plainTriesPerByte = 256;
+
+// Steps a byte the plain matcher may spend on a program whose worst case is
+// beyond that, before the memoising matcher takes over.
+const double plainStepsPerByte = 8;
+
+// plainTries: the plain matcher's worst case over positions subject
+// positions, saturating.
+double plainTries(const ProgramFacts& f, double positions, bool everyStart) {
+    double tries = 1;
+    for (int i = 0; i < f.openClosures + (everyStart ? 1 : 0) && tries < 1e18; ++i)
+        tries *= positions;
+    for (int i = 0; i < f.countedCount && tries < 1e18; ++i)
+        tries *= f.countedExtra[i] + 1 < positions ? f.countedExtra[i] + 1 : positions;
+    return tries;
+}
+
+// tailFits: the subject's last bytes are those the elements before the
+// program's final $ require; false rules out every match.
+template <bool Fold>
+bool tailFits(const ProgramFacts& f, const char* prog, const char* subject, size_t length) {
+    const size_t k = static_cast<size_t>(f.tailCount);
+    if (k == 0) return true;
+    if (length < k) return false;
+    const char* at = subject + length - k;
+    for (size_t i = 0; i < k; ++i) {
+        const char* e = prog + f.tail[i];
+        if (!matchesOne(baseOf(static_cast<unsigned char>(*e)), e + 1, byteAt<Fold>(at + i)))
+            return false;
+    }
+    return true;
+}
+
+// requiredFound: the subject holds the program's required characters in
+// order; false rules out every match.
+template <bool Fold>
+bool requiredFound(const ProgramFacts& f, const char* subject, size_t length) {
+    const char* s = subject;
+    const char* const end = subject + length;
+    for (int i = 0; i < f.requiredCount; ++i) {
+        const unsigned c = f.required[i];
+        if (!Fold || c - 'A' >= 26u) {
+            // Folding changes no byte that could equal c, or none at all
+            // (a lower-case c is never met in a folded subject).
+            if (Fold && c - 'a' < 26u) return false;
+            s = static_cast<const char*>(std::memchr(s, static_cast<int>(c), static_cast<size_t>(end - s)));
+            if (!s) return false;
+        } else {
+            // c is an upper-case letter: a byte folds to it when it is c or
+            // its lower case, the two bytes that agree with c but for the
+            // bit of value 32.
+            const unsigned lower = c | 32u;
+            while (s < end && (static_cast<unsigned char>(*s) | 32u) != lower)
+                ++s;
+            if (s == end) return false;
+        }
+        ++s;
+    }
+    return true;
+}
+
+// plainFrom: the plain matcher at subject, or from there at every start
+// whose byte the first element accepts, with a budget or none.
+template <bool Fold>
+int plainFrom(const char* subject, size_t length, const char* prog, const ProgramFacts& f,
+              bool everyStart, long* budget, MatchSpan& span) {
+    if (!everyStart) return plainAdvance(subject, prog, Fold, f.backrefs, span, budget);
+    const char* first = f.first >= 0 ? prog + f.first : nullptr;
+    const unsigned char firstOp = first ? baseOf(static_cast<unsigned char>(*first)) : 0;
+    for (size_t at = 0; at <= length; ++at) {
+        if (first && !matchesOne(firstOp, first + 1, byteAt<Fold>(subject + at))) continue;
+        const int r = plainAdvance(subject + at, prog, Fold, f.backrefs, span, budget);
+        if (r == abandoned) return r;
+        if (r) {
+            span.start = subject + at;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The route: programs with back-references, or whose plain worst case stays
+// within plainTriesPerByte steps a byte, take the plain matcher. A match
+// that must span the whole subject goes to the memoising matcher, shortest
+// runs first. Others try the plain matcher on a budget of plainStepsPerByte
+// first (most subjects settle at once) and, when it is spent, start over
+// with the memoising matcher, which gives the same answer: the plain matcher
+// changes nothing before it succeeds. Beyond the visited map's budget only
+// the plain matcher is left.
+template <bool Fold>
+int searchWith(const char* subject, const char* prog, const ProgramFacts& f, bool everyStart,
+               Route route, MatchSpan& span) {
+    if (!f.known) {
+        // Left to the plain matcher, which stops at the unknown byte.
+        if (everyStart) return plainStep(subject, prog, false, Fold, true, span);
+        return plainAdvance(subject, prog, Fold, true, span);
+    }
+    const size_t length = std::strlen(subject);
+    // A match takes at least the shortest length; one that must span the
+    // whole subject, at most the longest.
+    if (length < static_cast<size_t>(f.shortest)) return 0;
+    if (!everyStart && f.endAnchored && f.longest >= 0 && length > static_cast<size_t>(f.longest))
+        return 0;
+    if (!tailFits<Fold>(f, prog, subject, length) || !requiredFound<Fold>(f, subject, length))
+        return 0;
+    const double positions = static_cast<double>(length) + 1;
+    if (f.backrefs || f.closures == 0 ||
+        (route == Route::chosen &&
+         plainTries(f, positions, everyStart) <= plainTriesPerByte * positions))
+        return plainFrom<Fold>(subject, length, prog, f, everyStart, nullptr, span);
+    // With one start and a final $ every match spans the same text, so the
+    // order of the tries cannot show: shortest runs first find it sooner.
+    const bool wholeText = !everyStart && f.endAnchored;
+    if (route != Route::bounded && !(route == Route::chosen && wholeText)) {
+        long budget =
+            route == Route::abandoning ? 1 : static_cast<long>(plainStepsPerByte * positions);
+        const int r = plainFrom<Fold>(subject, length, prog, f, everyStart, &budget, span);
+        if (r != abandoned) return r;
+    }
+    if (route == Route::chosen && f.closures * positions > visitedBitsBudget)
+        return plainFrom<Fold>(subject, length, prog, f, everyStart, nullptr, span);
+    const char* first = f.first >= 0 ? prog + f.first : nullptr;
+    return boundedSearch(subject, length, prog, f.closures, Fold, first, everyStart, wholeText,
+                         span);
+}
+
+int searchFolding(const char* subject, const char* prog, const ProgramFacts* facts,
+                  bool everyStart, bool fold, Route route, MatchSpan& span) {
+    ProgramFacts found;
+    if (!facts) found = factsOf(prog);
+    const ProgramFacts& f = facts ? *facts : found;
+    return fold ? searchWith<true>(subject, prog, f, everyStart, route, span)
+                : searchWith<false>(subject, prog, f, everyStart, route, span);
+}
+
+}  // namespace
+
+int search(const char* subject, const char* prog, const ProgramFacts* facts, bool anchored,
+           bool fold, MatchSpan& span, Route route) {
+    if (anchored) span.start = subject;
+    return searchFolding(subject, prog, facts, !anchored, fold, route, span);
+}
+
+int advanceAt(const char* position, const char* prog, const ProgramFacts* facts, bool fold,
+              MatchSpan& span, Route route) {
+    return searchFolding(position, prog, facts, false, fold, route, span);
+}
+
+}  // namespace tessel_detail
