@@ -18,15 +18,17 @@ struct FoldTable {
 };
 constexpr FoldTable fold;
 
-// hasZeroByte(w): whether one of the eight bytes of w is 0.
-inline bool hasZeroByte(std::uint64_t w) {
-    return ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0;
+// zeroBytes(w): a word whose lowest set bit lies in the lowest zero byte of
+// w (bits above it may be set too); 0 when w has no zero byte.
+inline std::uint64_t zeroBytes(std::uint64_t w) {
+    return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
 }
 
 // compareNames(a, b): the byte comparison of two names with A-Z and a-z
-// folded to upper case. Equal bytes fold equal, so a common prefix is
-// skipped eight bytes at a time (within both texts' buffers, which hold
-// their stored length and a NUL) before the bytes are folded one by one.
+// folded to upper case. Equal bytes fold equal, so bytes are compared eight
+// at a time (within both texts' buffers, which hold their stored length and
+// a NUL) up to the first that differs or ends the name, and folded one by
+// one from there.
 int compareNames(const CString& a, const CString& b) {
     const unsigned char* x = reinterpret_cast<const unsigned char*>(static_cast<const char*>(a));
     const unsigned char* y = reinterpret_cast<const unsigned char*>(static_cast<const char*>(b));
@@ -36,7 +38,13 @@ int compareNames(const CString& a, const CString& b) {
         std::uint64_t wx, wy;
         std::memcpy(&wx, x + i, 8);
         std::memcpy(&wy, y + i, 8);
-        if (wx != wy || hasZeroByte(wx)) break;
+        const std::uint64_t stop = (wx ^ wy) | zeroBytes(wx);
+        if (stop != 0) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            i += static_cast<size_t>(__builtin_ctzll(stop)) / 8;  // the first such byte
+#endif
+            break;
+        }
     }
     for (x += i, y += i;; ++x, ++y) {
         const int cx = fold.to[*x];
