@@ -216,13 +216,13 @@ def section(bin_dir, data_dir, quick):
     }
     missed = []
     for where_label, where in places:
-        for workload, fields, title in (("h", 1, "full name and size of every *.h"),
+        for workload, fields, title in (("h", 1, "full name and size of every `*.h`"),
                                         ("all", 2, "name, size, date and time of every entry")):
             commands = walk_commands(b, where)[workload]
             count, odd = check_same(commands, fields)
             results = hyperfine(commands, rounds, runs)
             out.append(f"**Walk of {where_label}: {title}** ({count} entries reported by each; "
-                       f"{odd} names holding ':' or '\\' left out of the check)")
+                       f"{odd} names holding `:` or `\\` left out of the check)")
             out.append("")
             out += table("program", results, "tessel FileTreeWalker", targets[workload], missed,
                          f" ({workload} walk of {where_label})")
