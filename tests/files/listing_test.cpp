@@ -168,21 +168,23 @@ TEST_F(ListingTest, FullNamesWithOddSeparators) {
     Directory d(nullptr);
     d.fill("a.txt");
     ASSERT_EQ(d.size(), 1);
-    std::string colons = "C:" + t.path("work");
+    std::string colons = t.drive("work");
     for (char& c : colons)
-        if (c == '/') c = ':';
+        if (c == '\\') c = ':';
     struct Case {
         const char* sep;
         std::string full;
     };
     const Case cases[] = {
         // An empty separator cuts the name at its first separator.
-        {"", "C:"},
+        {"", t.designator()},
         // A longer one is inserted whole; only its first character replaces
         // the separators already there.
         {"::", colons + "::a.txt"},
     };
     for (const Case& c : cases) {
+        // The Windows runtime cannot hold an empty value.
+        if (*c.sep == '\0' && !tessel_test::emptyValuesKept()) continue;
         SCOPED_TRACE(std::string("PATHSEP=") + c.sep);
         EnvGuard odd("PATHSEP", c.sep);
         const CString full = d[0].fullName();

@@ -17,7 +17,14 @@ endif()
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "listing the exported symbols failed: ${err}")
 endif()
-string(REGEX MATCHALL "[^\n]*(std::|tessel_detail|anonymous namespace|tessel_platform)[^\n]*" leaks "${symbols}")
+set(internal "(std::|tessel_detail|anonymous namespace|tessel_platform)")
+if(OBJDUMP)
+    # A DLL exports every member of an exported class, private helpers
+    # included, whose parameters may name internal types: only symbols
+    # that are themselves internal count ("[ 12] std::...").
+    set(internal "\\] ${internal}")
+endif()
+string(REGEX MATCHALL "[^\n]*${internal}[^\n]*" leaks "${symbols}")
 if(leaks)
     string(REPLACE ";" "\n" leaks "${leaks}")
     message(FATAL_ERROR "internal symbols exported:\n${leaks}")
