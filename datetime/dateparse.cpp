@@ -171,8 +171,8 @@ bool digits(const char*& p) {
 // suffix(p): [nstr]\{1\}[dht]\{1\}, moving p past it.
 bool suffix(const char*& p) {
     const char a = p[0];
-    const char b = p[1];
     if (!(a == 'n' || a == 's' || a == 't' || a == 'r')) return false;
+    const char b = p[1];  // read only after a letter, never past the NUL
     if (!(b == 'd' || b == 'h' || b == 't')) return false;
     p += 2;
     return true;
