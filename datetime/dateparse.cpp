@@ -3,10 +3,11 @@
 //
 // A text is first matched as a whole against the expressions, numeric form
 // first, then the four month-name forms in order; the first that matches
-// decides how its numbers and month name are read. While the expressions
-// hold the library's own patterns, one scan of the text tells which of them
-// matches, and the positions their searches would leave are recorded
-// directly; once a caller has changed one, the searches run as written.
+// decides how its numbers and month name are read. One scan of the text
+// tells which of the library's own forms it is in; while the expressions
+// the searches would try hold the library's own patterns, that is what they
+// would find, and the positions they would leave are recorded directly.
+// Once a caller has changed one of them, the searches run as written.
 // Since the form has already fixed the shape of the text, reading is a walk
 // over it: a digit run, one skipped character, and so on.
 #include <cctype>
@@ -78,71 +79,86 @@ void skipBlanks(const char*& p) {
         ++p;
 }
 
-// readName(p, out): the next three characters as a month name.
-void readName(const char*& p, char* out) {
-    for (int i = 0; i < 3 && *p; ++i)
-        out[i] = *p++;
+// What a text holds in the order it stands: its numbers and, in a
+// month-name form, where the name starts.
+struct Pieces {
+    short numbers[3] = {0, 0, 0};
+    int count = 0;
+    const char* name = nullptr;
+
+    void add(short n) {
+        if (count < 3) numbers[count++] = n;
+    }
+};
+
+// fromPieces(form, pieces): the day, month (or month name) and year of a
+// text in the form numbered form; the numeric form's numbers stand in the
+// order dateOrder gives, the others' are the day, then the year.
+DateText fromPieces(int form, const Pieces& in) {
+    DateText r;
+    if (form == numericForm) {
+        r.form = DateText::numeric;
+        const short first = in.numbers[0];
+        const short second = in.numbers[1];
+        const short third = in.numbers[2];
+        switch (tessel_detail::dateOrder) {
+            case 0:
+                r.month = first, r.day = second, r.year = third;
+                break;
+            case 1:
+                r.day = first, r.month = second, r.year = third;
+                break;
+            default:
+                r.year = first, r.month = second, r.day = third;
+                break;
+        }
+    } else if (form < formCount) {
+        r.form = DateText::named;
+        r.day = in.numbers[0];
+        r.year = in.numbers[1];
+        for (int i = 0; i < 3 && in.name && in.name[i]; ++i)
+            r.name[i] = in.name[i];
+    }
+    return r;
 }
 
-// readForm(p, form): what the text p holds in the form numbered form.
+// readForm(p, form): what the text p holds in the form numbered form, read
+// as the form's scanning format reads it (whatever the pattern that
+// matched).
 DateText readForm(const char* p, int form) {
-    DateText r;
+    Pieces in;
     switch (form) {
-        case numericForm: {
-            r.form = DateText::numeric;
-            const short first = readNumber(p);
+        case numericForm:
+            in.add(readNumber(p));
             skip(p, 1);
-            const short second = readNumber(p);
+            in.add(readNumber(p));
             skip(p, 1);
-            const short third = readNumber(p);
-            switch (tessel_detail::dateOrder) {
-                case 0:
-                    r.month = first, r.day = second, r.year = third;
-                    break;
-                case 1:
-                    r.day = first, r.month = second, r.year = third;
-                    break;
-                default:
-                    r.year = first, r.month = second, r.day = third;
-                    break;
-            }
-            return r;
-        }
-        case suffixedDayForm:  // 7th Jan 1980
-            r.day = readNumber(p);
-            skip(p, 2);
-            skipBlanks(p);
-            readName(p, r.name);
-            skipBlanks(p);
-            r.year = readNumber(p);
+            in.add(readNumber(p));
             break;
-        case dayForm:  // 7 Jan 1980
-            r.day = readNumber(p);
+        case suffixedDayForm:  // 7th Jan 1980
+        case dayForm:          // 7 Jan 1980
+            in.add(readNumber(p));
+            if (form == suffixedDayForm) skip(p, 2);
             skipBlanks(p);
-            readName(p, r.name);
+            in.name = p;
+            skip(p, 3);
             skipBlanks(p);
-            r.year = readNumber(p);
+            in.add(readNumber(p));
             break;
         case suffixedMonthForm:  // Jan 7th 1980
-            readName(p, r.name);
+        case monthForm:          // Jan 7 1980
+            in.name = p;
+            skip(p, 3);
             skipBlanks(p);
-            r.day = readNumber(p);
-            skip(p, 2);
+            in.add(readNumber(p));
+            if (form == suffixedMonthForm) skip(p, 2);
             skipBlanks(p);
-            r.year = readNumber(p);
-            break;
-        case monthForm:  // Jan 7 1980
-            readName(p, r.name);
-            skipBlanks(p);
-            r.day = readNumber(p);
-            skipBlanks(p);
-            r.year = readNumber(p);
+            in.add(readNumber(p));
             break;
         default:
-            return r;
+            break;
     }
-    r.form = DateText::named;
-    return r;
+    return fromPieces(form, in);
 }
 
 // searchedForm(text): the first expression that matches text, as the
@@ -157,13 +173,18 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// digits(p): [0-9]\{1,\} followed by an element that takes no digit: a run
-// of one digit up to the occurrences an open count allows, and no digit
-// after it. Moves p past the run.
-bool digits(const char*& p) {
+// digits(p, in): [0-9]\{1,\} followed by an element that takes no digit: a
+// run of one digit up to the occurrences an open count allows, and no digit
+// after it. Moves p past the run and adds its number to in, as
+// readNumber reads it.
+bool digits(const char*& p, Pieces& in) {
     const char* start = p;
-    while (isDigit(*p))
-        ++p;
+    int value = 0;
+    for (; isDigit(*p); ++p) {
+        value = value * 10 + (*p - '0');
+        if (value > largestNumber) value = largestNumber;
+    }
+    in.add(static_cast<short>(value));
     const long n = static_cast<long>(p - start);
     return n >= 1 && n <= 1 + tessel_detail::openCountExtra;
 }
@@ -178,8 +199,10 @@ bool suffix(const char*& p) {
     return true;
 }
 
-// monthName(p): [a-zA-Z]\{3\} followed by a blank, moving p past both.
-bool monthName(const char*& p) {
+// monthName(p, in): [a-zA-Z]\{3\} followed by a blank, moving p past
+// both; in keeps where the name starts.
+bool monthName(const char*& p, Pieces& in) {
+    in.name = p;
     for (int i = 0; i < 3; ++i, ++p) {
         const char c = *p;
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
@@ -187,33 +210,34 @@ bool monthName(const char*& p) {
     return *p++ == ' ';
 }
 
-// scanForm(s, end): the first of the library's five forms that the whole
-// text s matches (formCount for none), and for a match the end of s. A
-// separator, [^0-9], is any byte but NUL and the digits, and digits()
-// leaves p before a byte that is no digit.
-int scanForm(const char* s, const char*& end) {
+// scanForm(s, end, in): the first of the library's five forms that the
+// whole text s matches (formCount for none), and for a match the end of s
+// and what s holds. A separator, [^0-9], is any byte but NUL and the
+// digits, and digits() leaves p before a byte that is no digit.
+int scanForm(const char* s, const char*& end, Pieces& in) {
     const char* p = s;
     if (isDigit(*p)) {  // the numeric form and the two that start with the day
-        if (!digits(p)) return formCount;
+        if (!digits(p, in)) return formCount;
         const char* const run = p;
         if (*p != '\0') {  // the numeric form
             ++p;
-            if (digits(p) && *p++ != '\0' && digits(p) && *p == '\0') {
+            if (digits(p, in) && *p++ != '\0' && digits(p, in) && *p == '\0') {
                 end = p;
                 return numericForm;
             }
         }
         p = run;
+        in.count = 1;
         const int form = suffix(p) ? suffixedDayForm : dayForm;
-        if (*p++ == ' ' && monthName(p) && digits(p) && *p == '\0') {
+        if (*p++ == ' ' && monthName(p, in) && digits(p, in) && *p == '\0') {
             end = p;
             return form;
         }
         return formCount;
     }
-    if (monthName(p) && digits(p)) {  // the two that start with the month
+    if (monthName(p, in) && digits(p, in)) {  // the two that start with the month
         const int form = suffix(p) ? suffixedMonthForm : monthForm;
-        if (*p++ == ' ' && digits(p) && *p == '\0') {
+        if (*p++ == ' ' && digits(p, in) && *p == '\0') {
             end = p;
             return form;
         }
@@ -236,13 +260,20 @@ bool dateFormsInForce() {
 
 DateText readDate(const CString& text, TextRoute route) {
     const char* s = text;
-    if (route == TextRoute::plain || !s || !dateFormsInForce())
-        return readForm(s, searchedForm(text));
-    const char* end = nullptr;
-    const int form = scanForm(s, end);
-    // The searches stop at the first that matches.
-    forms().record(s, form + 1, form, end);
-    return readForm(s, form);
+    if (route != TextRoute::plain && s) {
+        const char* end = nullptr;
+        Pieces in;
+        const int form = scanForm(s, end, in);
+        // The searches stop at the first that matches: only the expressions
+        // up to that one need to be the library's own.
+        const int tried = form < formCount ? form + 1 : formCount;
+        const Forms<formCount>& own = forms();
+        if (own.inForce(tried)) {
+            own.record(s, tried, form, end);
+            return fromPieces(form, in);
+        }
+    }
+    return readForm(s, searchedForm(text));
 }
 
 }  // namespace tessel_detail

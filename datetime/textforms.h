@@ -11,23 +11,25 @@
 namespace tessel_detail {
 
 // Forms<N>: a reader's N static expressions, in the order it tries them,
-// beside copies of them as the library builds them. The copies are made
-// once and never destroyed, so that they outlive every static object that
-// might still read a text.
+// beside what copies of them, as the library builds them, hold. The copies
+// are made once and never destroyed, so that they outlive every static
+// object that might still read a text.
 template <int N>
 class Forms {
   public:
     Forms(RegExp* const (&statics)[N], const char* const (&patterns)[N]) : statics(statics) {
-        for (int i = 0; i < N; ++i)
-            own[i] = new RegExp(patterns[i], 0);
+        for (int i = 0; i < N; ++i) {
+            copies[i] = new RegExp(patterns[i], 0);
+            own[i] = RegExpAccess::referenceOf(*copies[i]);
+        }
     }
 
-    // inForce(): every static expression holds the library's own program
-    // and flags, so that a scan for the library's forms tells what their
-    // searches would find.
-    bool inForce() const {
-        for (int i = 0; i < N; ++i)
-            if (!RegExpAccess::sameAs(*statics[i], *own[i])) return false;
+    // inForce(count): each of the first count static expressions (all of
+    // them by default) holds the library's own program and flags, so that a
+    // scan for the library's forms tells what their searches would find.
+    bool inForce(int count = N) const {
+        for (int i = 0; i < count && i < N; ++i)
+            if (!RegExpAccess::sameAs(*statics[i], own[i])) return false;
         return true;
     }
 
@@ -42,7 +44,8 @@ class Forms {
 
   private:
     RegExp* const* statics;
-    const RegExp* own[N];
+    const RegExp* copies[N];
+    RegExpAccess::Reference own[N];
 };
 
 // How a reader recognises a text. Both routes give the same fields and leave

@@ -171,19 +171,20 @@ bool timeFormsInForce() {
 }
 
 TimeFields readTime(const CString& text, TextRoute route) {
+    const Forms<formCount>& own = forms();
     const char* s = text;
-    if (route == TextRoute::plain || !s || !timeFormsInForce()) return searchedRead(text);
+    if (route == TextRoute::plain || !s || !own.inForce()) return searchedRead(text);
     TimeFields f;
     const char* end = nullptr;
     const int form = scanForm(s, f, end);
     // All four searches are made.
-    forms().record(s, formCount, form - 1, end);
+    own.record(s, formCount, form - 1, end);
     return f;
 }
 
 }  // namespace tessel_detail
 
-Time::Time(const CString& text) : Time() {
+Time::Time(const CString& text) {
     using namespace tessel_detail;
     TimeFields f = readTime(text);
     if ((f.marker == 'p' || f.marker == 'P') && f.hours < 12) f.hours += 12;

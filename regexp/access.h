@@ -13,13 +13,13 @@
 namespace tessel_detail {
 
 // What precedes an object's program in the block that holds both: its facts,
-// found once when the program is made, and the answer to the last
-// comparison with a reference program (see RegExpAccess::sameAs). A program
-// never changes while its block lives, so neither goes stale.
+// found once when the program is made, and what comparisons with reference
+// programs have found (see RegExpAccess::sameAs). A program never changes
+// while its block lives, so none of it goes stale.
 struct ProgramHeader {
     ProgramFacts facts;
-    mutable const char* comparedWith;  // the reference program, or null
-    mutable bool equal;                // the program's bytes equal its bytes
+    mutable const char* equalTo;      // a reference program of the same bytes
+    mutable const char* differsFrom;  // one of other bytes
 };
 
 // Bytes from the block's start to the program; the program stays aligned
@@ -34,23 +34,37 @@ inline const ProgramHeader* headerOf(const char* program) {
 // programsEqual(a, b): the two programs hold the same bytes through RE_END.
 bool programsEqual(const char* a, const char* b);
 
+// comparedOnce(h, program, reference): whether program, whose header is h,
+// holds reference's bytes; compares them when h has no answer for this
+// reference yet and keeps the answer in h.
+bool comparedOnce(const ProgramHeader* h, const char* program, const char* reference);
+
 struct RegExpAccess {
-    // sameAs(r, reference): r has reference's flags and a program byte for
-    // byte equal to reference's, so that every search of r gives what the
-    // same search of reference gives, positions included. reference must
-    // have a program and live as long as the process. The first test of one
-    // of r's programs compares the bytes; the answer is kept in the
-    // program's header, so that later tests read it.
-    static bool sameAs(const RegExp& r, const RegExp& reference) {
-        if (!r.program || r.anchored != reference.anchored ||
-            (r.ignoreCase != 0) != (reference.ignoreCase != 0))
+    // What a reference expression holds: its program and flags.
+    struct Reference {
+        const char* program;
+        int anchored;
+        bool ignoreCase;
+    };
+    // referenceOf(r): r's program and flags; r must have a program, and
+    // live (unchanged) as long as the process.
+    static Reference referenceOf(const RegExp& r) {
+        return Reference{r.program, r.anchored, r.ignoreCase != 0};
+    }
+
+    // sameAs(r, reference): r has the reference's flags and a program byte
+    // for byte equal to its program, so that every search of r gives what
+    // the same search of the reference gives, positions included. The first
+    // test of one of r's programs against a reference compares the bytes;
+    // the answer is kept in the program's header, so that later tests read
+    // it.
+    static bool sameAs(const RegExp& r, const Reference& reference) {
+        const char* program = r.program;
+        if (!program || r.anchored != reference.anchored ||
+            (r.ignoreCase != 0) != reference.ignoreCase)
             return false;
-        const ProgramHeader* h = headerOf(r.program);
-        if (h->comparedWith != reference.program) {
-            h->equal = programsEqual(r.program, reference.program);
-            h->comparedWith = reference.program;
-        }
-        return h->equal;
+        const ProgramHeader* h = headerOf(program);
+        return h->equalTo == reference.program || comparedOnce(h, program, reference.program);
     }
 
     // recordAnchored(r, text, end): the positions that a search of text by

@@ -27,7 +27,7 @@ const int scratchSize = 2000;
 // program's place in it.
 char* makeProgram(const char* program, size_t n) {
     char* block = new char[headerBytes + n];
-    new (block) ProgramHeader{factsOf(program), nullptr, false};
+    new (block) ProgramHeader{factsOf(program), nullptr, nullptr};
     std::memcpy(block + headerBytes, program, n);
     return block + headerBytes;
 }
@@ -68,6 +68,14 @@ int programLength(const char* program) {
 bool programsEqual(const char* a, const char* b) {
     const int n = programLength(a);
     return n == programLength(b) && std::memcmp(a, b, static_cast<size_t>(n)) == 0;
+}
+
+bool comparedOnce(const ProgramHeader* h, const char* program, const char* reference) {
+    if (h->equalTo == reference) return true;
+    if (h->differsFrom == reference) return false;
+    const bool equal = programsEqual(program, reference);
+    (equal ? h->equalTo : h->differsFrom) = reference;
+    return equal;
 }
 
 }  // namespace tessel_detail
