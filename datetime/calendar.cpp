@@ -34,18 +34,21 @@ Date::Date(short n) : dayNumber(n > 0 ? n : 0), dayOfMonth(0), monthNumber(0), y
     setDayMonthYear();
 }
 
+// The day number is computed in closed form: the days of the whole years
+// since 1970 with their leap days, and the days of the months before.
 Date::Date(short day, short month, short year) : Date() {
     if (year < firstYear || year > lastYear) return;
     dayOfMonth = day;
     monthNumber = month;
     yearNumber = year;
     if (!gIsValidDate(day, month, year)) return;
-    int n = 0;
-    for (int y = firstYear; y < year; ++y)
-        n += gDaysInYear(static_cast<short>(y));
-    for (int m = 1; m < month; ++m)
-        n += gDaysInMonth(static_cast<short>(m), year);
-    dayNumber = static_cast<short>(n + day);
+    static const short daysBeforeMonth[monthsInYear] = {0,   31,  59,  90,  120, 151,
+                                                        181, 212, 243, 273, 304, 334};
+    const int y = year - 1;
+    const int leapDays = (y / 4 - y / 100 + y / 400) - (1969 / 4 - 1969 / 100 + 1969 / 400);
+    int n = (year - firstYear) * 365 + leapDays + daysBeforeMonth[month - 1] + day;
+    if (month > 2 && gIsLeapYear(year)) ++n;
+    dayNumber = static_cast<short>(n);
 }
 
 // Date(t) reads the local calendar through localtime, which is what the

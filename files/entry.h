@@ -1,4 +1,4 @@
-// Internal: the making of a Dirent from a platform record.
+// Internal: entries made from platform records, and what a record tells.
 #ifndef TESSEL_FILES_ENTRY_H
 #define TESSEL_FILES_ENTRY_H
 
@@ -12,8 +12,14 @@ namespace tessel_detail {
 FDATE unpackDate(unsigned short w);
 FTIME unpackTime(unsigned short w);
 
-// entryOf(dir, record): the entry for record, owned by dir.
+// entryOf(dir, record): the entry for a complete record, owned by dir.
 Dirent entryOf(Directory* dir, const tessel_platform::FindRecord& record);
+
+// isDirectoryToEnter(record): whether a walk descends into the entry: a
+// directory that is not a link (no reparse-point bit 0x400), other than "."
+// and "..". An incomplete record is judged by what the directory read
+// tells; a record of unknown kind must be completed first.
+bool isDirectoryToEnter(const tessel_platform::FindRecord& record);
 
 }  // namespace tessel_detail
 

@@ -4,37 +4,14 @@
 
 #include "files/curdir.h"
 #include "files/entry.h"
+#include "files/pathtext.h"
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
 using tessel_platform::FindHandle;
 using tessel_platform::FindRecord;
+using tessel_platform::lookUp;
 using tessel_platform::operations;
-
-// The record-to-entry conversion shared with the tree walker.
-namespace tessel_detail {
-
-FDATE unpackDate(unsigned short w) {
-    FDATE d;
-    d.day = w & 0x1F;
-    d.month = (w >> 5) & 0x0F;
-    d.year = (w >> 9) & 0x7F;
-    return d;
-}
-
-FTIME unpackTime(unsigned short w) {
-    FTIME t;
-    t.twoSeconds = w & 0x1F;
-    t.minutes = (w >> 5) & 0x3F;
-    t.hours = (w >> 11) & 0x1F;
-    return t;
-}
-
-Dirent entryOf(Directory* dir, const FindRecord& r) {
-    return Dirent(dir, r.name, unpackDate(r.date), unpackTime(r.time), r.sizeLow, r.attributes);
-}
-
-}  // namespace tessel_detail
 
 Directory::Directory(const char* name) : dirPath(name), entries(0, -1, 0) {
     const tessel_detail::WayBackWatch watch;
@@ -46,34 +23,45 @@ Directory::Directory(const char* name) : dirPath(name), entries(0, -1, 0) {
 
 Directory::~Directory() {}
 
+// fill tests each name before it looks the entry up, so a wildcard that
+// selects few entries costs few look-ups. At a root, the made-up "." and
+// ".." take the stamp of the first entry that still exists; when none is
+// left, they are not listed (as for an enumeration that delivers nothing).
 int Directory::fill(const char* wildcard) {
     // An empty path names no directory (its drive had none that could be
     // read): list nothing rather than the root that "\\*" would search.
     if (dirPath.length() == 0) return size();
     RegExp re = FileExp2RegExp(CString(wildcard));
     FindRecord r;
+    r.namesOnly = true;
     FindHandle h = operations.findFirst(mergePath(dirPath, "*"), &r);
     if (h == nullptr) return size();
     entries.SetDynamic(1);
+    bool more = true;
     if (std::strcmp(r.name, ".") != 0) {
         // A root has no "." and ".."; list them as the other directories do.
-        FindRecord dot = r;
-        dot.sizeLow = 0;
-        dot.attributes = 0x11;
-        static const char* const dots[] = {".", ".."};
-        for (const char* name : dots) {
-            if (re == name) {
-                std::strcpy(dot.name, name);
-                entries[size()] = tessel_detail::entryOf(this, dot);
-            }
+        const bool dot = re == ".";
+        const bool dotDot = re == "..";
+        if (dot || dotDot) {
+            while (more && !lookUp(h, &r))
+                more = operations.findNext(h, &r) != 0;
+            if (dot && more) append(".", r.date, r.time, 0, 0x11);
+            if (dotDot && more) append("..", r.date, r.time, 0, 0x11);
         }
     }
-    do {
-        if (re == r.name) entries[size()] = tessel_detail::entryOf(this, r);
-    } while (operations.findNext(h, &r));
+    for (; more; more = operations.findNext(h, &r) != 0) {
+        if (re == r.name && lookUp(h, &r))
+            append(r.name, r.date, r.time, r.sizeLow, r.attributes);
+    }
     operations.findClose(h);
     entries.SetDynamic(0);
     return size();
+}
+
+void Directory::append(const char* name, unsigned short date, unsigned short time,
+                       unsigned long size, unsigned long mode) {
+    entries[entries.Size()].set(this, name, tessel_detail::unpackDate(date),
+                                tessel_detail::unpackTime(time), size, mode);
 }
 
 void Directory::sort(int (*f)(const Dirent*, const Dirent*)) {
@@ -85,11 +73,14 @@ CString Dirent::dirName() const {
     return nativePathName(ownerDir->dirPath);
 }
 
+// fullName joins and converts its text into one fresh value.
 CString Dirent::fullName() const {
     if (ownerDir == nullptr) return copyOf(entryName);
     const CString& path = ownerDir->dirPath;
     const char* sep = pathSeparator();
     const int n = path.length();
-    if (n > 0 && path[n] == sep[0]) return nativePathName(path + entryName);
-    return nativePathName(path + sep + entryName);
+    const bool joined = n > 0 && path[n] == sep[0];
+    const tessel_detail::PathPiece pieces[] = {
+        {path, n}, {joined ? "" : sep, -1}, {entryName, entryName.length()}};
+    return tessel_detail::joinConverted(pieces, 3, sep[0]);
 }

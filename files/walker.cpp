@@ -23,6 +23,8 @@ int FileTreeWalker::dirFinished(const CString&) const {
     return 1;
 }
 
+// walk and doWalk return exactly 1 or 0, whatever non-zero value found
+// returns to go on.
 int FileTreeWalker::walk(const char* path, unsigned int depth) {
     CString file;
     const CString start = nativePathName(CString(path));
@@ -33,30 +35,41 @@ int FileTreeWalker::walk(const char* path, unsigned int depth) {
     return doWalk(copyOf(dirPath), re, counter);
 }
 
+// doWalk tests each name before it makes an entry and looks an entry up
+// only when it is reported, or when the directory read does not tell
+// whether it is a directory: a directory the read names as one is entered
+// without a look-up. An entry that vanished before its look-up is skipped.
 int FileTreeWalker::doWalk(const CString dir, RegExp& re, unsigned int& depth) {
+    return search(dir, re, depth, nullptr);
+}
+
+// search opens each subdirectory from the enumeration of its parent, which
+// stays open while the subdirectory is searched.
+int FileTreeWalker::search(const CString& dir, RegExp& re, unsigned int& depth,
+                           FindHandle parent) {
     const CString saved = dirPath;
     dirPath = dir;
     searching(dirPath);
     int result = 1;
     FindRecord r;
+    r.namesOnly = true;
+    r.parent = parent;
     FindHandle h = operations.findFirst(mergePath(dirPath, "*"), &r);
     if (h != nullptr) {
-        bool more = true;
-        while (more && result != 0) {
-            {
-                const Dirent entry = tessel_detail::entryOf(this, r);
-                if (re == r.name) result = found(entry);
-            }
+        do {
+            const bool report = re == r.name;
+            if ((report || r.kind == tessel_platform::kindUnknown) &&
+                !tessel_platform::lookUp(h, &r))
+                continue;
+            if (report) result = found(tessel_detail::entryOf(this, r)) != 0 ? 1 : 0;
             // Links and junctions (0x400) are reported but not entered, so
             // a cycle of links cannot make the walk endless.
-            if (result != 0 && (r.attributes & 0x10) != 0 && (r.attributes & 0x400) == 0 &&
-                std::strcmp(r.name, ".") != 0 && std::strcmp(r.name, "..") != 0) {
+            if (result != 0 && tessel_detail::isDirectoryToEnter(r)) {
                 --depth;
-                if (depth != 0) result = doWalk(mergePath(dirPath, r.name), re, depth);
+                if (depth != 0) result = search(mergePath(dirPath, r.name), re, depth, h);
                 ++depth;
             }
-            more = operations.findNext(h, &r) != 0;
-        }
+        } while (result != 0 && operations.findNext(h, &r));
         operations.findClose(h);
     }
     dirFinished(dirPath);

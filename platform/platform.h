@@ -12,24 +12,49 @@
 
 namespace tessel_platform {
 
+// An open enumeration; each backend defines the structure.
+struct FindState;
+typedef FindState* FindHandle;
+
+// EntryKind: what reading a directory tells of an entry before any look-up.
+enum EntryKind : unsigned char {
+    kindUnknown,    // the read does not say; a look-up must tell
+    kindDirectory,  // a directory (not a link to one)
+    kindLink,       // a symbolic link
+    kindOther       // anything else: a file, a device, a pipe, ...
+};
+
 // FindRecord: what an enumeration delivers for one entry.
+//
+// An enumeration either delivers complete records (attributes, size and
+// stamp of every entry), or, when the caller sets namesOnly before
+// findFirst, names and kinds only: each record then says whether it is
+// complete, and lookUp completes the one just delivered, so that a caller
+// pays for the look-up of an entry only when it needs the entry's facts.
+// A backend whose directory read gives every fact at once (Windows)
+// delivers complete records either way.
 struct FindRecord {
     char name[260];            // the entry's own name, NUL-terminated
     unsigned long attributes;  // the attribute word (0x10 directory, 0x01 read-only, ...)
     unsigned long sizeLow;     // the low 32 bits of the size
     unsigned short date;       // last-write date, packed: day 0-4, month 5-8, year-1980 9-15
     unsigned short time;       // last-write time, packed: seconds/2 0-4, minutes 5-10, hours 11-15
+    EntryKind kind;            // what the directory read tells
+    bool complete;             // attributes, size and stamp are filled in
+    bool namesOnly = false;    // set by the caller before findFirst: defer the look-ups
+    // Set by the caller before findFirst when the directory to enumerate is
+    // an entry of an open enumeration: that one, which a backend may open
+    // the directory from instead of resolving its whole path again.
+    FindHandle parent = nullptr;
 };
 
-// An open enumeration; each backend defines the structure.
-struct FindState;
-typedef FindState* FindHandle;
 
 struct Operations {
     // findFirst(pattern, record): starts enumerating the directory named by
     // pattern, "DIR\*" (either separator), and puts the first entry in
-    // record. Returns null when the directory cannot be enumerated or holds
-    // no entry at all.
+    // record; record->namesOnly chooses the kind of records for the whole
+    // enumeration. Returns null when the directory cannot be enumerated or
+    // holds no entry at all.
     FindHandle (*findFirst)(const char* pattern, FindRecord* record);
     // findNext(handle, record): puts the next entry in record and returns 1;
     // returns 0 when no entry is left or reading failed.
@@ -47,6 +72,16 @@ struct Operations {
     // a drive designator; 0 on success, -1 on failure.
     int (*changeDirectory)(const char* path);
 };
+
+// lookUp(handle, record): completes record, the entry that handle delivered
+// last, with its attributes, size and stamp. Returns 1 when record is
+// complete (at once when it was already); 0 when the entry no longer
+// exists, which the caller skips. An entry that exists but cannot be looked
+// at (a directory that can be read but not searched) is delivered with what
+// the directory read tells: the directory bit (0x10), or 0x420 for a link
+// and 0x20 for the rest, the hidden bit by its name, size 0 and the stamp
+// 1980-01-01 00:00:00.
+int lookUp(FindHandle handle, FindRecord* record);
 
 // The operations in use. Tests may replace entries and restore them.
 extern Operations operations;

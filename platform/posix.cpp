@@ -5,6 +5,9 @@
 // directory is the process's. An enumeration reads its directory once and
 // looks at each entry relative to the open directory; it delivers "." and
 // ".." first, except at the root, which has neither, like a drive's root.
+// An enumeration of names only looks an entry up when asked (lookUp), so a
+// caller that needs the facts of few entries makes few look-ups: the type
+// byte of the directory read tells directories, links and the rest apart.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,8 +25,14 @@ namespace tessel_platform {
 struct FindState {
     DIR* dir;
     int fd;
-    int phase;  // 0: "." next, 1: ".." next, 2: reading the directory
-    bool root;
+    int phase;        // 0: "." next, 1: ".." next, 2: reading the directory
+    bool root;        // the file system root: no "." and ".."
+    bool namesOnly;   // deliver names and kinds; lookUp completes a record
+    bool selfKnown;   // self holds the directory's own facts
+    bool upKnown;     // up holds the facts of ".."
+    struct stat self;  // the directory itself: the facts of its "."
+    struct stat up;    // its parent, when opened below an open enumeration
+    char* pattern;     // the directory part of the pattern, with its separator
 };
 
 namespace {
@@ -68,7 +77,7 @@ bool toPosixPath(const char* path, Text& out) {
 }
 
 // Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
-long long daysFromCivil(long long y, unsigned m, unsigned d) {
+constexpr long long daysFromCivil(long long y, unsigned m, unsigned d) {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -91,8 +100,8 @@ void civilFromDays(long long z, int& year, int& month, int& day) {
 
 // stampOf(t): the packed UTC stamp of a POSIX time, clamped to 1980-2107.
 PackedStamp stampOf(long long t) {
-    const long long first = daysFromCivil(1980, 1, 1) * 86400;
-    const long long last = daysFromCivil(2107, 12, 31) * 86400 + 86398;
+    constexpr long long first = daysFromCivil(1980, 1, 1) * 86400;
+    constexpr long long last = daysFromCivil(2107, 12, 31) * 86400 + 86398;
     if (t < first) return earliestStamp();
     if (t > last) return latestStamp();
     long long days = t / 86400;  // t is positive here
@@ -103,38 +112,89 @@ PackedStamp stampOf(long long t) {
                      static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
 }
 
-// describe(fd, name, type, record): fills record for the entry name of the
-// open directory fd; false when the entry has vanished or its name does not
-// fit the record.
-bool describe(int fd, const char* name, unsigned char type, FindRecord* record) {
-    const size_t length = std::strlen(name);
-    if (length >= sizeof record->name) return false;
-    struct stat st;
-    bool link = false;
-    if (type == DT_LNK || type == DT_UNKNOWN) {
-        if (posixCalls.statAt(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-        if (S_ISLNK(st.st_mode)) {
-            link = true;
-            struct stat target;
-            // A dangling link keeps its own size and time.
-            if (posixCalls.statAt(fd, name, &target, 0) == 0) st = target;
-        }
-    } else if (posixCalls.statAt(fd, name, &st, 0) != 0) {
-        return false;
+// kindOf(type): what a directory read's type byte tells.
+EntryKind kindOf(unsigned char type) {
+    switch (type) {
+        case DT_DIR: return kindDirectory;
+        case DT_LNK: return kindLink;
+        case DT_UNKNOWN: return kindUnknown;
+        default: return kindOther;
     }
+}
+
+bool isHidden(const char* name) {
+    return name[0] == '.' && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
+}
+
+// setFacts(record, st, link): the attribute word, size and stamp of st.
+void setFacts(FindRecord* record, const struct stat& st, bool link) {
     unsigned long attributes = S_ISDIR(st.st_mode) ? 0x10 : 0x20;
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) attributes |= 0x01;
-    if (name[0] == '.' && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
-        attributes |= 0x02;
+    if (isHidden(record->name)) attributes |= 0x02;
     if (link) attributes |= 0x400;
-    std::memcpy(record->name, name, length + 1);
     record->attributes = attributes;
     record->sizeLow =
         static_cast<unsigned long>(static_cast<unsigned long long>(st.st_size) & 0xFFFFFFFFull);
     const PackedStamp stamp = stampOf(static_cast<long long>(st.st_mtime));
     record->date = stamp.date;
     record->time = stamp.time;
+    record->complete = true;
+}
+
+// setReadFacts(record): what the directory read tells, for an entry that
+// exists but cannot be looked at.
+void setReadFacts(FindRecord* record) {
+    unsigned long attributes = record->kind == kindDirectory ? 0x10 : 0x20;
+    if (record->kind == kindLink) attributes |= 0x400;
+    if (isHidden(record->name)) attributes |= 0x02;
+    record->attributes = attributes;
+    record->sizeLow = 0;
+    const PackedStamp stamp = earliestStamp();
+    record->date = stamp.date;
+    record->time = stamp.time;
+    record->complete = true;
+}
+
+// complete(h, record): looks the entry up relative to the open directory;
+// false when it no longer exists. A link is looked at twice: itself, then
+// its target (a dangling link keeps its own size and time).
+bool complete(FindState* h, FindRecord* record) {
+    if (record->complete) return true;
+    struct stat st;
+    bool link = false;
+    if (h->selfKnown && std::strcmp(record->name, ".") == 0) {
+        st = h->self;
+    } else if (h->upKnown && std::strcmp(record->name, "..") == 0) {
+        st = h->up;
+    } else {
+        // The read tells a directory or a file for sure; a link, or an entry
+        // of unknown kind, is looked at itself first.
+        const bool sure = record->kind == kindDirectory || record->kind == kindOther;
+        if (posixCalls.statAt(h->fd, record->name, &st, sure ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) return false;
+            setReadFacts(record);
+            return true;
+        }
+        if (!sure && S_ISLNK(st.st_mode)) {
+            link = true;
+            struct stat target;
+            if (posixCalls.statAt(h->fd, record->name, &target, 0) == 0) st = target;
+        }
+    }
+    setFacts(record, st, link);
     return true;
+}
+
+// deliver(h, name, kind, record): puts the entry in record, complete unless
+// the enumeration defers look-ups; false when the name does not fit the
+// record or the entry has vanished.
+bool deliver(FindState* h, const char* name, EntryKind kind, FindRecord* record) {
+    const size_t length = std::strlen(name);
+    if (length >= sizeof record->name) return false;
+    std::memcpy(record->name, name, length + 1);
+    record->kind = kind;
+    record->complete = false;
+    return h->namesOnly || complete(h, record);
 }
 
 int posixFindNext(FindHandle h, FindRecord* record) {
@@ -143,20 +203,64 @@ int posixFindNext(FindHandle h, FindRecord* record) {
         if (h->phase < 2) {
             const char* name = h->phase == 0 ? "." : "..";
             ++h->phase;
-            if (!h->root && describe(h->fd, name, DT_DIR, record)) return 1;
+            if (!h->root && deliver(h, name, kindDirectory, record)) return 1;
             continue;
         }
         struct dirent* e = posixCalls.readEntry(h->dir);
         if (e == nullptr) return 0;  // the end, or a read error
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-        if (describe(h->fd, e->d_name, e->d_type, record)) return 1;
+        const char* name = e->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+        if (deliver(h, name, kindOf(e->d_type), record)) return 1;
     }
 }
 
 void posixFindClose(FindHandle h) {
     if (h == nullptr) return;
     closedir(h->dir);
+    std::free(h->pattern);
     delete h;
+}
+
+// openBelow(parent, pattern, dirLength): the directory of pattern opened
+// relative to the open enumeration parent, when pattern names one of its
+// directories ("PARENT\name\" with PARENT as parent was asked for) and
+// that entry is a directory, not a link; null otherwise. Opening so spares
+// resolving the whole path again, and the parent's own facts are those of
+// the directory's "..".
+DIR* openBelow(FindState* parent, const char* pattern, size_t dirLength) {
+    if (parent == nullptr || parent->pattern == nullptr) return nullptr;
+    // Only below an absolute path: a relative one depends on the current
+    // directory, which may have changed since the parent was opened.
+    const char* start = parent->pattern;
+    if (start[0] != '\0' && start[1] == ':') start += 2;
+    if (!isSeparator(*start)) return nullptr;
+    const size_t parentLength = std::strlen(parent->pattern);
+    if (dirLength < parentLength + 2 || std::strncmp(pattern, parent->pattern, parentLength) != 0)
+        return nullptr;
+    const char* name = pattern + parentLength;
+    const size_t nameLength = dirLength - parentLength - 1;
+    if (nameLength >= sizeof(FindRecord::name)) return nullptr;
+    char component[sizeof(FindRecord::name)];
+    std::memcpy(component, name, nameLength);
+    component[nameLength] = '\0';
+    for (const char* c = component; *c != '\0'; ++c)
+        if (isSeparator(*c)) return nullptr;
+    if (std::strcmp(component, ".") == 0 || std::strcmp(component, "..") == 0) return nullptr;
+    const int fd =
+        openat(parent->fd, component, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    DIR* dir = fdopendir(fd);
+    if (dir == nullptr) close(fd);
+    return dir;
+}
+
+// isRoot(self): whether the directory is the file system root. The root's
+// identity is read once per process; a process that changes its root
+// directory afterwards keeps the first one.
+bool isRoot(const struct stat& self) {
+    static struct stat top;
+    static const bool known = stat("/", &top) == 0;
+    return known && self.st_dev == top.st_dev && self.st_ino == top.st_ino;
 }
 
 FindHandle posixFindFirst(const char* pattern, FindRecord* record) {
@@ -172,14 +276,19 @@ FindHandle posixFindFirst(const char* pattern, FindRecord* record) {
     else if (pattern[0] != '\0' && pattern[1] == ':')
         dirLength = 2;
     if (std::strcmp(pattern + dirLength, "*") != 0) return nullptr;
-    Text dirText, dirPath;
-    if (dirLength == 0) {
-        if (!dirPath.assign(".", 1)) return nullptr;
-    } else if (!dirText.assign(pattern, dirLength) || !toPosixPath(dirText.p, dirPath)) {
-        return nullptr;
+    FindState* parent = record->parent;
+    DIR* dir = openBelow(parent, pattern, dirLength);
+    const bool below = dir != nullptr;
+    if (!below) {
+        Text dirText, dirPath;
+        if (dirLength == 0) {
+            if (!dirPath.assign(".", 1)) return nullptr;
+        } else if (!dirText.assign(pattern, dirLength) || !toPosixPath(dirText.p, dirPath)) {
+            return nullptr;
+        }
+        dir = opendir(dirPath.p);
+        if (dir == nullptr) return nullptr;
     }
-    DIR* dir = opendir(dirPath.p);
-    if (dir == nullptr) return nullptr;
     FindState* h = new (std::nothrow) FindState;
     if (h == nullptr) {
         closedir(dir);
@@ -188,9 +297,17 @@ FindHandle posixFindFirst(const char* pattern, FindRecord* record) {
     h->dir = dir;
     h->fd = dirfd(dir);
     h->phase = 0;
-    struct stat self, top;
-    h->root = fstat(h->fd, &self) == 0 && stat("/", &top) == 0 && self.st_dev == top.st_dev &&
-              self.st_ino == top.st_ino;
+    h->namesOnly = record->namesOnly;
+    h->selfKnown = fstat(h->fd, &h->self) == 0;
+    h->root = h->selfKnown && isRoot(h->self);
+    h->upKnown = below && parent->selfKnown;
+    if (h->upKnown) h->up = parent->self;
+    // Kept so that the directories below this one can be opened from it.
+    h->pattern = static_cast<char*>(std::malloc(dirLength + 1));
+    if (h->pattern != nullptr) {
+        std::memcpy(h->pattern, pattern, dirLength);
+        h->pattern[dirLength] = '\0';
+    }
     if (!posixFindNext(h, record)) {
         posixFindClose(h);
         return nullptr;
@@ -238,6 +355,11 @@ struct dirent* readEntry(DIR* dir) {
 }
 
 }  // namespace
+
+int lookUp(FindHandle handle, FindRecord* record) {
+    if (handle == nullptr || record == nullptr) return 0;
+    return complete(handle, record) ? 1 : 0;
+}
 
 const PosixCalls nativePosixCalls = {statAt, readEntry};
 PosixCalls posixCalls = {statAt, readEntry};

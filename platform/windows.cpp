@@ -31,6 +31,14 @@ void copyRecord(const WIN32_FIND_DATAA& data, FindRecord* record) {
     record->name[sizeof record->name - 1] = '\0';
     record->attributes = data.dwFileAttributes;
     record->sizeLow = data.nFileSizeLow;
+    // The find calls give every fact at once: each record is complete.
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        record->kind = kindLink;
+    else if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        record->kind = kindDirectory;
+    else
+        record->kind = kindOther;
+    record->complete = true;
     WORD date = 0;
     WORD time = 0;
     if (FileTimeToDosDateTime(&data.ftLastWriteTime, &date, &time)) {
@@ -87,6 +95,10 @@ int winChangeDirectory(const char* path) {
 }
 
 }  // namespace
+
+int lookUp(FindHandle handle, FindRecord* record) {
+    return handle != nullptr && record != nullptr ? 1 : 0;
+}
 
 const Operations nativeOperations = {winFindFirst,           winFindNext,
                                      winFindClose,           winGetCurrentDirectory,

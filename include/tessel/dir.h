@@ -157,8 +157,14 @@ class TESSEL_API Dirent {
     CString fullName() const;
 
   private:
+    friend class Directory;
     // dropCache(): deletes the cached Date and Time.
     TESSEL_LOCAL void dropCache() const;
+    // set(dir, name, date, time, size, mode): this entry becomes the one the
+    // six-argument constructor makes, in place (a listing fills its fresh
+    // slots so, without a temporary entry).
+    TESSEL_LOCAL void set(Directory* dir, const char* name, FDATE date, FTIME time,
+                          unsigned long size, unsigned long mode);
 
     CString entryName;
     unsigned int entrySize;
@@ -179,7 +185,9 @@ class TESSEL_API Dirent {
 // Array<T>: a growable array with chosen bounds whose elements are each
 // allocated on their own and owned by the array; growth and sorting move
 // only pointers, so references to elements stay valid. A dynamic array
-// grows to take in any index used with the non-constant operator[].
+// grows to take in any index used with the non-constant operator[]; its
+// pointer table is kept at a power of two of slots, so growing one index at
+// a time enlarges the table only when the size doubles.
 //
 // Where the caller leaves the contract (an index outside the bounds of an
 // array that is not dynamic, the constant operator[] outside the bounds, a
@@ -227,6 +235,8 @@ class Array {
     TESSEL_LOCAL static T& spare();
     // grow(i): takes in index i; false when the table cannot be enlarged.
     TESSEL_LOCAL bool grow(int i);
+    // reserve(count): room in the table for count elements.
+    TESSEL_LOCAL bool reserve(long long count);
 };
 
 // SortableArray<T>: an Array with an in-place quicksort. All sorts share one
@@ -245,6 +255,11 @@ class SortableArray : public Array<T> {
     // QSort(table, start, end, f): sorts the slots start to end (both
     // included) of the table around a random pivot.
     static void QSort(T** table, int start, int end, int (*f)(const T*, const T*));
+
+  private:
+    // Before(a, b, f): whether a orders before b: f(a, b) < 0, or a < b
+    // when f is null.
+    TESSEL_LOCAL static bool Before(T* a, T* b, int (*f)(const T*, const T*));
 };
 
 #include "tessel/dir_array.h"
@@ -272,9 +287,11 @@ class TESSEL_API Directory {
 
     // fill(wildcard): appends every entry whose name matches the wildcard
     // (ignoring case; null counts as the empty wildcard) in the platform's
-    // order; a root directory gets "." and ".." (mode 0x11, size 0) first
-    // when they match. Returns the number of entries listed in all. An
-    // empty path names no directory: nothing is added.
+    // order; a root directory gets "." and ".." (mode 0x11, size 0, the
+    // stamp of its first entry) first when they match. Only matching entries
+    // are looked up; one that vanished before its look-up is not listed.
+    // Returns the number of entries listed in all. An empty path names no
+    // directory: nothing is added.
     int fill(const char* wildcard);
     // sort(f): sorts the listing (null f: by name, ignoring case).
     void sort(int (*f)(const Dirent*, const Dirent*));
@@ -286,6 +303,11 @@ class TESSEL_API Directory {
     friend class Dirent;
     CString dirPath;                // the directory's absolute native path
     SortableArray<Dirent> entries;  // the listing, owned
+
+  private:
+    // append(name, date, time, size, mode): a new last entry of the listing.
+    TESSEL_LOCAL void append(const char* name, unsigned short date, unsigned short time,
+                             unsigned long size, unsigned long mode);
 };
 
 // ---- Path expansion and splitting ----------------------------------------
@@ -306,6 +328,10 @@ TESSEL_API int splitPath(CString path, CString& dir, CString& file);
 TESSEL_API CString expandDir(CString base, CString run);
 
 // ---- File tree walker ----------------------------------------------------
+
+namespace tessel_platform {
+struct FindState;
+}
 
 // FileTreeWalker: walks a directory tree depth-first and reports every entry
 // whose name matches a wildcard to found. Derive and override the hooks.
@@ -329,15 +355,25 @@ class TESSEL_API FileTreeWalker : public Directory {
     // queryBaseDir(): the directory the last walk started in.
     CString queryBaseDir() const { return baseDir; }
     // walk(path, depth): splits path into a start directory and a wildcard
-    // and walks depth levels (0: no limit). Returns 0 when the path cannot
-    // be split or found stopped the walk, 1 otherwise.
+    // and walks depth levels (0: no limit). Returns exactly 0 when the path
+    // cannot be split or found stopped the walk, exactly 1 otherwise (not
+    // the value found returned).
     int walk(const char* path, unsigned int depth);
     // doWalk(dir, re, depth): searches dir, reports matches of re, descends
-    // while the counter allows. Returns 0 when found stopped the walk.
+    // while the counter allows. Returns exactly 0 when found stopped the
+    // walk, else 1. Entries are looked up only when reported (or when the
+    // directory read does not tell whether they are directories); one that
+    // vanished before its look-up is skipped.
     int doWalk(const CString dir, RegExp& re, unsigned int& depth);
 
   protected:
     CString baseDir;  // where the last walk started
+
+  private:
+    // search(dir, re, depth, parent): doWalk's work; parent is the open
+    // enumeration that delivered dir, or null.
+    TESSEL_LOCAL int search(const CString& dir, RegExp& re, unsigned int& depth,
+                            tessel_platform::FindState* parent);
 };
 
 #endif  // TESSEL_DIR_H

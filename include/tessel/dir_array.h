@@ -7,8 +7,24 @@
 #define TESSEL_DIR_ARRAY_H
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
+
+namespace tessel_detail {
+
+// tableSlots(count): the slots a table of count elements has: the smallest
+// power of two that holds them, so that an array growing one index at a
+// time enlarges its table only at every doubling; 0 when the table could
+// not be addressed.
+inline size_t tableSlots(long long count, size_t slotSize) {
+    size_t slots = 1;
+    while (static_cast<long long>(slots) < count)
+        slots *= 2;
+    return slots > SIZE_MAX / slotSize ? 0 : slots;
+}
+
+}  // namespace tessel_detail
 
 template <class T>
 Array<T>::Array(int low, int high, int dynamicFlag)
@@ -21,9 +37,11 @@ Array<T>::~Array() {
     Erase();
 }
 
+// CIndex wraps around like two's complement for an index so far outside the
+// bounds that the difference does not fit an int, instead of overflowing.
 template <class T>
 int Array<T>::CIndex(int i) const {
-    return i - lowIndex;
+    return static_cast<int>(static_cast<unsigned int>(i) - static_cast<unsigned int>(lowIndex));
 }
 
 template <class T>
@@ -53,26 +71,44 @@ T& Array<T>::spare() {
     return element;
 }
 
+// Init: upper bound below the lower minus one counts as empty (upper bound
+// = lower bound - 1). A table that cannot be made leaves the array empty;
+// a lower bound of INT_MIN then becomes 0, so that the upper bound, one
+// below it, exists.
 template <class T>
 void Array<T>::Init() {
     if (slots != nullptr) return;
-    if (lowIndex == INT_MIN) lowIndex = 0;  // so that lowIndex - 1 exists
     if (highIndex < lowIndex) {
-        highIndex = lowIndex - 1;
+        highIndex = lowIndex - 1;  // lowIndex is above INT_MIN here
         return;
     }
     const long long count = static_cast<long long>(highIndex) - lowIndex + 1;
-    if (count > INT_MAX / static_cast<long long>(sizeof(T*)))
-        slots = nullptr;
-    else
-        slots = static_cast<T**>(std::calloc(static_cast<size_t>(count), sizeof(T*)));
+    const size_t table = count > INT_MAX / static_cast<long long>(sizeof(T*))
+                             ? 0
+                             : tessel_detail::tableSlots(count, sizeof(T*));
+    if (table != 0) slots = static_cast<T**>(std::calloc(table, sizeof(T*)));
     if (slots == nullptr) {
         // No table: the array stays empty rather than claim elements it lacks.
+        if (lowIndex == INT_MIN) lowIndex = 0;
         highIndex = lowIndex - 1;
         return;
     }
     for (long long k = 0; k < count; ++k)
         slots[k] = new (std::nothrow) T();
+}
+
+// reserve(count): a table with room for count elements, the same one while
+// its power of two suffices; false when it cannot be had.
+template <class T>
+bool Array<T>::reserve(long long count) {
+    if (count > INT_MAX / static_cast<long long>(sizeof(T*))) return false;
+    const size_t needed = tessel_detail::tableSlots(count, sizeof(T*));
+    if (needed == 0) return false;
+    if (slots != nullptr && needed == tessel_detail::tableSlots(Size(), sizeof(T*))) return true;
+    T** table = static_cast<T**>(std::realloc(slots, needed * sizeof(T*)));
+    if (table == nullptr) return false;
+    slots = table;
+    return true;
 }
 
 template <class T>
@@ -81,11 +117,7 @@ bool Array<T>::grow(int i) {
     const long long size = Size();
     if (i < lowIndex) {
         const long long shift = static_cast<long long>(lowIndex) - i;
-        const long long count = size + shift;
-        if (count > INT_MAX / static_cast<long long>(sizeof(T*))) return false;
-        T** table = static_cast<T**>(std::realloc(slots, static_cast<size_t>(count) * sizeof(T*)));
-        if (table == nullptr) return false;
-        slots = table;
+        if (!reserve(size + shift)) return false;
         // Move every element up so that it keeps its index under the new
         // lower bound, highest first.
         for (long long k = size - 1; k >= 0; --k)
@@ -94,12 +126,8 @@ bool Array<T>::grow(int i) {
             slots[k] = new (std::nothrow) T();
         lowIndex = i;
     } else if (i > highIndex) {
-        const long long added = static_cast<long long>(i) - highIndex;
-        const long long count = size + added;
-        if (count > INT_MAX / static_cast<long long>(sizeof(T*))) return false;
-        T** table = static_cast<T**>(std::realloc(slots, static_cast<size_t>(count) * sizeof(T*)));
-        if (table == nullptr) return false;
-        slots = table;
+        const long long count = size + (static_cast<long long>(i) - highIndex);
+        if (!reserve(count)) return false;
         for (long long k = size; k < count; ++k)
             slots[k] = new (std::nothrow) T();
         highIndex = i;
@@ -143,8 +171,9 @@ Array<T>& Array<T>::operator=(Array<T>& other) {
     highIndex = -1;
     dynamic = 1;
     const Array<T>& source = other;
-    for (int i = source.lowIndex; i <= source.highIndex; ++i)
-        (*this)[i] = source[i];
+    // The index runs in long long: an upper bound of INT_MAX ends the loop.
+    for (long long i = source.lowIndex; i <= source.highIndex; ++i)
+        (*this)[static_cast<int>(i)] = source[static_cast<int>(i)];
     dynamic = 0;
     return *this;
 }
@@ -169,28 +198,30 @@ void SortableArray<T>::sort(int (*f)(const T*, const T*)) {
 }
 
 template <class T>
+bool SortableArray<T>::Before(T* a, T* b, int (*f)(const T*, const T*)) {
+    return f != nullptr ? f(a, b) < 0 : (*a < *b) != 0;
+}
+
+// QSort runs its positions in long long, so that no step past either end of
+// the range can overflow whatever ints the caller passes.
+template <class T>
 void SortableArray<T>::QSort(T** table, int start, int end, int (*f)(const T*, const T*)) {
     // The one pivot of every sort: made on the first sort, destroyed at
     // unload. Comparisons are made against this copy.
     static T pivot;
-    const int position = end > start ? start + std::rand() % (end - start) : start;
+    const long long first = start;
+    const long long last = end;
+    const long long position = last > first ? first + std::rand() % (last - first) : first;
     pivot = *table[position];
-    int i = start;
-    int j = end;
+    long long i = first;
+    long long j = last;
     for (;;) {
-        if (f != nullptr) {
-            // The bounds tests matter only for a comparison that is not a
-            // consistent order; they keep the scans inside the range.
-            while (i < end && f(table[i], &pivot) < 0)
-                ++i;
-            while (j > start && f(&pivot, table[j]) < 0)
-                --j;
-        } else {
-            while (i < end && *table[i] < pivot)
-                ++i;
-            while (j > start && pivot < *table[j])
-                --j;
-        }
+        // The bounds tests matter only for a comparison that is not a
+        // consistent order; they keep the scans inside the range.
+        while (i < last && Before(table[i], &pivot, f))
+            ++i;
+        while (j > first && Before(&pivot, table[j], f))
+            --j;
         if (i > j) break;
         if (i != j) {
             T* swap = table[i];
@@ -201,8 +232,8 @@ void SortableArray<T>::QSort(T** table, int start, int end, int (*f)(const T*, c
         --j;
         if (i > j) break;
     }
-    if (start < j) QSort(table, start, j, f);
-    if (i < end) QSort(table, i, end, f);
+    if (first < j) QSort(table, start, static_cast<int>(j), f);
+    if (i < last) QSort(table, static_cast<int>(i), end, f);
 }
 
 #endif  // TESSEL_DIR_ARRAY_H

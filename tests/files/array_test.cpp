@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -149,6 +150,72 @@ TEST(ArrayTest, AssignmentCopiesAndEndsFixed) {
     Array<Item>& same = copy;
     copy = same;  // self-assignment keeps the contents
     EXPECT_EQ(valuesOf(copy), (std::vector<int>{3, 0}));
+}
+
+// Arrays whose bounds lie at the ends of int: sizes, slots, indexing,
+// sorting and copying with no overflow.
+TEST(ArrayTest, BoundsAtTheEndsOfInt) {
+    struct Case {
+        const char* name;
+        int low, high;
+        int size, lower, upper;
+    };
+    const Case cases[] = {
+        {"INT_MIN to INT_MIN + 2", INT_MIN, INT_MIN + 2, 3, INT_MIN, INT_MIN + 2},
+        {"INT_MIN to INT_MIN", INT_MIN, INT_MIN, 1, INT_MIN, INT_MIN},
+        {"INT_MAX - 2 to INT_MAX", INT_MAX - 2, INT_MAX, 3, INT_MAX - 2, INT_MAX},
+        {"INT_MAX to INT_MAX", INT_MAX, INT_MAX, 1, INT_MAX, INT_MAX},
+        {"INT_MAX to INT_MAX - 1 (empty)", INT_MAX, INT_MAX - 1, 0, INT_MAX, INT_MAX - 1},
+        {"INT_MIN + 1 to INT_MIN (empty)", INT_MIN + 1, INT_MIN, 0, INT_MIN + 1, INT_MIN},
+        // Too many elements for a table: empty, with bounds that exist.
+        {"INT_MIN to INT_MAX", INT_MIN, INT_MAX, 0, 0, -1},
+    };
+    // The sort's pivot and the spare element are statics outliving arrays.
+    {
+        SortableArray<Item> warm(0, 1, 0);
+        warm.sort(nullptr);
+        warm[5];
+    }
+    const int statics = Item::live;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            SortableArray<Item> a(c.low, c.high, 0);
+            EXPECT_EQ(a.Size(), c.size);
+            EXPECT_EQ(a.LowerBound(), c.lower);
+            EXPECT_EQ(a.UpperBound(), c.upper);
+            EXPECT_EQ(Item::live, statics + c.size);
+            if (c.size == 0) continue;
+            EXPECT_EQ(a.CIndex(c.high), c.size - 1);
+            // Values from the top end down, then sorted back up.
+            int k = 0;
+            for (long long i = c.high; i >= c.low; --i)
+                a[static_cast<int>(i)].value = k++;
+            a.sort(nullptr);
+            k = 0;
+            for (long long i = c.low; i <= c.high; ++i)
+                EXPECT_EQ(a[static_cast<int>(i)].value, k++);
+            // A copy starts from index 0, which lies too far away: it cannot
+            // be made and stays empty, and the source is untouched.
+            Array<Item> copy(0, -1, 0);
+            copy = a;
+            EXPECT_EQ(copy.Size(), 0);
+            EXPECT_EQ(a.Size(), c.size);
+        }
+        EXPECT_EQ(Item::live, statics);
+    }
+    // Slot numbers of indices far outside the bounds wrap instead of
+    // overflowing.
+    Array<Item> top(INT_MAX, INT_MAX, 0);
+    EXPECT_EQ(top.CIndex(INT_MIN), 1);
+    Array<Item> bottom(INT_MIN, INT_MIN, 0);
+    EXPECT_EQ(bottom.CIndex(INT_MAX), -1);
+    // A dynamic array whose lower bound is INT_MIN grows upwards.
+    Array<Item> grows(INT_MIN, INT_MIN, 1);
+    grows[INT_MIN + 3].value = 5;
+    EXPECT_EQ(grows.Size(), 4);
+    EXPECT_EQ(grows.UpperBound(), INT_MIN + 3);
+    EXPECT_EQ(grows[INT_MIN + 3].value, 5);
 }
 
 int calls = 0;

@@ -114,6 +114,17 @@ TEST(DirentTest, ComparisonsIgnoreCase) {
         {"Z", "_", 1, 0, 0},
         {"", "a", 1, 0, 0},
         {"\xe9", "a", 0, 1, 0},
+        // Longer names, compared a word at a time up to the first byte that
+        // differs or ends a name: differences of case anywhere, real
+        // differences on and after the eighth byte, and a name that is the
+        // other's prefix across a word's end.
+        {"Entry012345.DAT", "entry012345.dat", 0, 0, 1},
+        {"abcdefgH", "ABCDEFGh", 0, 0, 1},
+        {"abcdefgA", "abcdefgb", 1, 0, 0},
+        {"abcdefghIJKLMNOPz", "ABCDEFGHijklmnopY", 0, 1, 0},
+        {"abcdefghijklmnop", "abcdefghijklmnopq", 1, 0, 0},
+        {"abcdefgh_", "ABCDEFGHZ", 0, 1, 0},
+        {"abcdefgh", "abcdefg", 0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
@@ -123,6 +134,17 @@ TEST(DirentTest, ComparisonsIgnoreCase) {
         EXPECT_EQ(a > b, c.greater);
         EXPECT_EQ(a == b, c.equal);
     }
+    // A name whose text ends before its stored length compares as the text.
+    CString cut("abcdefghijklmnop");
+    cut[4] = '\0';  // positions count from 1
+    Dirent shortened(nullptr, cut, packedDate(1, 1, 23), packedTime(0, 0, 0), 0, 0x20);
+    Dirent abc = entry("ABC");
+    EXPECT_EQ(shortened == abc, 1);
+    EXPECT_EQ(shortened < abc, 0);
+    CString cutToo("ABCzzzzzzzzzzzzzzzzz");
+    cutToo[4] = '\0';
+    Dirent alike(nullptr, cutToo, packedDate(1, 1, 23), packedTime(0, 0, 0), 0, 0x20);
+    EXPECT_EQ(shortened == alike, 1);
 }
 
 }  // namespace

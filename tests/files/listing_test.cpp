@@ -168,6 +168,33 @@ TEST_F(ListingTest, FullNamesFollowTheDirectoryAndTheSeparator) {
     EXPECT_STREQ(root[0].fullName(), ("C:\\" + std::string(root[0].name())).c_str());
 }
 
+TEST_F(ListingTest, FullNamesWithOddSeparators) {
+    Directory d(nullptr);
+    d.fill("a.txt");
+    ASSERT_EQ(d.size(), 1);
+    std::string colons = "C:" + t.path("work");
+    for (char& c : colons)
+        if (c == '/') c = ':';
+    struct Case {
+        const char* sep;
+        std::string full;
+    };
+    const Case cases[] = {
+        // An empty separator cuts the name at its first separator.
+        {"", "C:"},
+        // A longer one is inserted whole; only its first character replaces
+        // the separators already there.
+        {"::", colons + "::a.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("PATHSEP=") + c.sep);
+        EnvGuard odd("PATHSEP", c.sep);
+        const CString full = d[0].fullName();
+        EXPECT_STREQ(full, c.full.c_str());
+        EXPECT_EQ(full.length(), static_cast<int>(c.full.size()));
+    }
+}
+
 TEST_F(ListingTest, RootGetsMadeUpDotEntries) {
     Directory root("C:\\");
     ASSERT_GT(root.fill("*"), 2);

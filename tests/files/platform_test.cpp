@@ -2,19 +2,24 @@
 // sizes, packed stamps, the current directory, and injected failures.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <cstdio>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../support/child.h"
 #include "fixture.h"
 #include "platform/platform.h"
 #include "platform/posix.h"
+#include "tessel/dir.h"
 
 namespace {
 
@@ -194,6 +199,141 @@ TEST_F(PlatformSeamTest, VanishedEntryIsSkipped) {
         names.push_back(e.first);
     EXPECT_EQ(names.size(), 4u);
     EXPECT_EQ(std::count(names.begin(), names.end(), "b"), 0);
+}
+
+// listNamesOnly(pattern): every record of an enumeration of names, each
+// completed with lookUp; a vanished entry is left out.
+std::vector<std::pair<std::string, Entry>> listNamesOnly(const std::string& pattern) {
+    std::vector<std::pair<std::string, Entry>> out;
+    FindRecord r;
+    r.namesOnly = true;
+    FindHandle h = operations.findFirst(pattern.c_str(), &r);
+    if (h == nullptr) return out;
+    do {
+        if (lookUp(h, &r)) out.push_back({r.name, {r.attributes, r.sizeLow, r.date, r.time}});
+    } while (operations.findNext(h, &r));
+    operations.findClose(h);
+    return out;
+}
+
+TEST(PlatformTest, NamesOnlyGiveTheSameRecordsOnceLookedUp) {
+    TempTree t;
+    t.dir("sub");
+    t.file("plain.txt", 5);
+    t.file("ro.txt", 3);
+    chmod(t.path("ro.txt").c_str(), 0444);
+    t.file(".hidden", 1);
+    t.link("sub", "dirlink");
+    t.link("plain.txt", "filelink");
+    t.link("missing", "dangling");
+    const auto full = listAll(t.drive() + "\\*");
+    ASSERT_EQ(full.size(), 9u);
+    const auto lazy = listNamesOnly(t.drive() + "\\*");
+    ASSERT_EQ(lazy.size(), full.size());
+    for (size_t i = 0; i < full.size(); ++i) {
+        SCOPED_TRACE(full[i].first);
+        EXPECT_EQ(lazy[i].first, full[i].first);
+        EXPECT_EQ(lazy[i].second.attributes, full[i].second.attributes);
+        EXPECT_EQ(lazy[i].second.size, full[i].second.size);
+        EXPECT_EQ(lazy[i].second.date, full[i].second.date);
+        EXPECT_EQ(lazy[i].second.time, full[i].second.time);
+    }
+    // The root, recognised without "." and "..", in both kinds.
+    for (const auto& e : listNamesOnly("C:\\*")) {
+        EXPECT_NE(e.first, ".");
+        EXPECT_NE(e.first, "..");
+    }
+    // Before the look-up a record holds the name and what the read tells.
+    FindRecord r;
+    r.namesOnly = true;
+    FindHandle h = operations.findFirst((t.drive() + "\\*").c_str(), &r);
+    ASSERT_NE(h, nullptr);
+    std::map<std::string, std::pair<EntryKind, bool>> kinds;
+    do {
+        kinds[r.name] = {r.kind, r.complete};
+    } while (operations.findNext(h, &r));
+    operations.findClose(h);
+    EXPECT_EQ(kinds["."].first, kindDirectory);
+    EXPECT_EQ(kinds[".."].first, kindDirectory);
+    for (const char* name : {"sub", "dirlink", "plain.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(kinds[name].second);
+    }
+    if (kinds["sub"].first != kindUnknown) {
+        EXPECT_EQ(kinds["sub"].first, kindDirectory);
+        EXPECT_EQ(kinds["dirlink"].first, kindLink);
+        EXPECT_EQ(kinds["plain.txt"].first, kindOther);
+    }
+}
+
+// A directory that can be read but not searched (mode 0644) keeps its
+// entries, with what the directory read tells of them. Root may search any
+// directory, so the enumeration runs in a child as the user nobody.
+TEST(PlatformTest, DirectoryReadableButNotSearchableListsItsEntries) {
+    const struct passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0 && nobody == nullptr) GTEST_SKIP() << "no user nobody to drop privileges to";
+    const uid_t uid = nobody != nullptr ? nobody->pw_uid : 0;
+    const gid_t gid = nobody != nullptr ? nobody->pw_gid : 0;
+    TempTree t;
+    ASSERT_EQ(chmod(t.root().c_str(), 0755), 0);
+    t.dir("locked/d");
+    t.file("locked/f", 5);
+    t.file("locked/.hid", 1);
+    setMtime(t.path("locked/f"), 1041428731);
+    ASSERT_EQ(chmod(t.path("locked").c_str(), 0644), 0);
+    const std::string pattern = t.drive("locked") + "\\*";
+    const std::string dir = t.drive("locked");
+    const tessel_test::ChildResult child = tessel_test::runInChild([&] {
+        if (geteuid() == 0 && (setgid(gid) != 0 || setuid(uid) != 0)) _exit(77);
+        for (const auto& e : listAll(pattern))
+            std::fprintf(stderr, "full %s %lx %lu %u %u\n", e.first.c_str(), e.second.attributes,
+                         e.second.size, e.second.date, e.second.time);
+        for (const auto& e : listNamesOnly(pattern))
+            std::fprintf(stderr, "lazy %s %lx %lu %u %u\n", e.first.c_str(), e.second.attributes,
+                         e.second.size, e.second.date, e.second.time);
+        struct Walker : FileTreeWalker {
+            Walker() : FileTreeWalker(nullptr) {}
+            int found(const Dirent& e) override {
+                std::fprintf(stderr, "walk %s %lx %lu\n", static_cast<const char*>(e.name()),
+                             e.mode(), e.size());
+                return 1;
+            }
+        } walker;
+        RegExp re = FileExp2RegExp("*");
+        unsigned int depth = 0;
+        walker.doWalk(dir.c_str(), re, depth);
+    });
+    if (child.status == 77) GTEST_SKIP() << "cannot drop privileges to the user nobody";
+    ASSERT_EQ(child.status, tessel_test::returnedStatus) << child.err;
+    std::map<std::string, std::vector<unsigned long>> seen;
+    std::istringstream lines(child.err);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::string how, name;
+        unsigned long attributes = 0, size = 0, date = 0, time = 0;
+        in >> how >> name >> std::hex >> attributes >> std::dec >> size >> date >> time;
+        seen[how + " " + name] = {attributes, size, date, time};
+    }
+    const unsigned long earliest = (1 << 5) | 1;
+    for (const char* how : {"full", "lazy"}) {
+        SCOPED_TRACE(how);
+        const std::string h = std::string(how) + " ";
+        ASSERT_EQ(seen.count(h + "."), 1u) << child.err;
+        EXPECT_EQ(seen[h + "."][0], 0x10u);  // the open directory itself
+        // The rest: the directory bit or the archive bit, size 0, 1980.
+        const std::pair<const char*, unsigned long> rest[] = {
+            {"..", 0x10}, {"d", 0x10}, {"f", 0x20}, {".hid", 0x22}};
+        for (const auto& e : rest) {
+            SCOPED_TRACE(e.first);
+            ASSERT_EQ(seen.count(h + e.first), 1u) << child.err;
+            EXPECT_EQ(seen[h + e.first],
+                      (std::vector<unsigned long>{e.second, 0, earliest, 0}));
+        }
+    }
+    for (const char* name : {".", "..", "d", "f", ".hid"})
+        EXPECT_EQ(seen.count(std::string("walk ") + name), 1u) << name << "\n" << child.err;
+    EXPECT_EQ(seen["walk f"][0], 0x20u);
+    EXPECT_EQ(seen["walk d"][0], 0x10u);
 }
 
 TEST(PlatformTest, CurrentDirectoryReadsWithDriveAndBackslashes) {

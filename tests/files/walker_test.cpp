@@ -1,6 +1,7 @@
 // Tests of FileTreeWalker: the order of hooks, depth limits, stopping,
 // links and their cycles, failures, and a walk of a few thousand files
 // checked against std::filesystem.
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,12 +11,15 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <algorithm>
+#include <cerrno>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "fixture.h"
 #include "platform/platform.h"
+#include "platform/posix.h"
 #include "tessel/date.h"
 #include "tessel/dir.h"
 #include "tessel/time.h"
@@ -233,6 +237,124 @@ TEST_F(WalkerTest, ErrorInTheMiddleEndsThatDirectory) {
     EXPECT_EQ(w.walk("R", 0), 1);
     EXPECT_EQ(w.events, (std::vector<std::string>{"searching " + R(), "found .", "found ..",
                                                   "finished " + R()}));
+}
+
+// Seven: a walker whose found goes on with 7 rather than 1.
+class Seven : public Recorder {
+  public:
+    int found(const Dirent& e) override { return Recorder::found(e) == 0 ? 0 : 7; }
+};
+
+TEST_F(WalkerTest, WalkReturnsExactlyOneOrZero) {
+    Seven w;
+    EXPECT_EQ(w.walk("R", 0), 1);
+    RegExp re = FileExp2RegExp("*");
+    unsigned int counter = 0;
+    EXPECT_EQ(w.doWalk(R().c_str(), re, counter), 1);
+    w.stopAt = "b.txt";
+    EXPECT_EQ(w.walk("R", 0), 0);
+    EXPECT_EQ(w.doWalk(R().c_str(), re, counter), 0);
+}
+
+// The names fstatat is asked about during a walk, through the seam.
+std::vector<std::string> lookedUp;
+int countingStat(int fd, const char* name, struct stat* st, int flags) {
+    lookedUp.push_back(name);
+    return tessel_platform::nativePosixCalls.statAt(fd, name, st, flags);
+}
+// A directory read that tells nothing of any entry's type.
+struct dirent* typelessRead(DIR* d) {
+    struct dirent* e = tessel_platform::nativePosixCalls.readEntry(d);
+    if (e != nullptr) e->d_type = DT_UNKNOWN;
+    return e;
+}
+// One that has b.txt vanish between the read and the look-up.
+int vanishingStat(int fd, const char* name, struct stat* st, int flags) {
+    if (std::strcmp(name, "b.txt") == 0) {
+        errno = ENOENT;
+        return -1;
+    }
+    return tessel_platform::nativePosixCalls.statAt(fd, name, st, flags);
+}
+
+// typesKnown(dir): whether the file system's directory read gives types.
+bool typesKnown(const std::string& dir) {
+    DIR* d = opendir(dir.c_str());
+    if (d == nullptr) return false;
+    bool known = true;
+    while (struct dirent* e = readdir(d))
+        if (e->d_type == DT_UNKNOWN) known = false;
+    closedir(d);
+    return known;
+}
+
+class WalkerLookUpTest : public WalkerTest {
+  protected:
+    void SetUp() override {
+        WalkerTest::SetUp();
+        t.dir("R/sub/deep/deeper");
+        t.file("R/sub/deep/c.dat", 4);
+        t.file("R/sub/deep/deeper/d.txt", 9);
+        t.file("R/other.dat");
+        t.link("a.txt", "R/link.dat");
+        t.link("sub", "R/sublink");
+        lookedUp.clear();
+    }
+    void TearDown() override {
+        tessel_platform::posixCalls = tessel_platform::nativePosixCalls;
+        WalkerTest::TearDown();
+    }
+};
+
+TEST_F(WalkerLookUpTest, SelectiveWalkLooksUpOnlyWhatItReports) {
+    if (!typesKnown(t.path("R"))) GTEST_SKIP() << "this file system's directory read gives no types";
+    tessel_platform::posixCalls.statAt = countingStat;
+    Recorder w;
+    EXPECT_EQ(w.walk("R\\*.txt", 0), 1);
+    std::vector<std::string> reported;
+    for (const auto& e : w.fullNames)
+        reported.push_back(e.first);
+    // The directories were entered (b.txt and d.txt lie below them), yet
+    // only the four reported files were looked up, each once.
+    EXPECT_EQ(reported, (std::vector<std::string>{"a.txt", "b.txt", "d.txt", "z.txt"}));
+    std::sort(lookedUp.begin(), lookedUp.end());
+    EXPECT_EQ(lookedUp, reported);
+
+    // A listing with a wildcard looks up only what it lists.
+    lookedUp.clear();
+    Directory d(t.drive("R").c_str());
+    EXPECT_EQ(d.fill("*.dat"), 2);
+    std::sort(lookedUp.begin(), lookedUp.end());
+    // link.dat is a link: the link, then its target.
+    EXPECT_EQ(lookedUp, (std::vector<std::string>{"link.dat", "link.dat", "other.dat"}));
+}
+
+TEST_F(WalkerLookUpTest, EntriesOfUnknownTypeAreLookedUpToFindDirectories) {
+    Recorder plain;
+    EXPECT_EQ(plain.walk("R\\*.txt", 0), 1);
+    tessel_platform::posixCalls.readEntry = typelessRead;
+    tessel_platform::posixCalls.statAt = countingStat;
+    Recorder w;
+    EXPECT_EQ(w.walk("R\\*.txt", 0), 1);
+    EXPECT_EQ(w.events, plain.events);
+    for (const char* name : {"sub", "deep", "c.dat", "other.dat", "sublink"})
+        EXPECT_NE(std::count(lookedUp.begin(), lookedUp.end(), name), 0) << name;
+}
+
+TEST_F(WalkerLookUpTest, EntryThatVanishesBeforeItsLookUpIsSkipped) {
+    tessel_platform::posixCalls.statAt = vanishingStat;
+    Recorder w;
+    EXPECT_EQ(w.walk("R\\*.txt", 0), 1);
+    EXPECT_EQ(std::count(w.events.begin(), w.events.end(), "found b.txt"), 0);
+    for (const char* name : {"found a.txt", "found d.txt", "found z.txt"})
+        EXPECT_EQ(std::count(w.events.begin(), w.events.end(), name), 1) << name;
+    Directory d(S().c_str());
+    d.fill("*");
+    std::vector<std::string> names;
+    for (int i = 0; i < d.size(); ++i)
+        names.push_back(static_cast<const char*>(d[i].name()));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "b.txt"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "deep"), 1);
 }
 
 TEST_F(WalkerTest, SlashSeparatorInFullNames) {

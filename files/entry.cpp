@@ -1,0 +1,37 @@
+// Entries made from platform records: the packed stamp's fields, the entry
+// itself, and whether a walk enters it.
+#include "files/entry.h"
+
+#include <cstring>
+
+using tessel_platform::FindRecord;
+
+namespace tessel_detail {
+
+FDATE unpackDate(unsigned short w) {
+    FDATE d;
+    d.day = w & 0x1F;
+    d.month = (w >> 5) & 0x0F;
+    d.year = (w >> 9) & 0x7F;
+    return d;
+}
+
+FTIME unpackTime(unsigned short w) {
+    FTIME t;
+    t.twoSeconds = w & 0x1F;
+    t.minutes = (w >> 5) & 0x3F;
+    t.hours = (w >> 11) & 0x1F;
+    return t;
+}
+
+Dirent entryOf(Directory* dir, const FindRecord& r) {
+    return Dirent(dir, r.name, unpackDate(r.date), unpackTime(r.time), r.sizeLow, r.attributes);
+}
+
+bool isDirectoryToEnter(const FindRecord& r) {
+    const bool directory = r.complete ? (r.attributes & 0x410) == 0x10
+                                      : r.kind == tessel_platform::kindDirectory;
+    return directory && std::strcmp(r.name, ".") != 0 && std::strcmp(r.name, "..") != 0;
+}
+
+}  // namespace tessel_detail
