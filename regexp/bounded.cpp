@@ -31,6 +31,9 @@ struct Closure {
     // fail without a try.
     unsigned char restOp;
     const char* restOperands;
+    // The rest is $ and the program's end: only a run that reaches the end
+    // of the subject can be followed by a match.
+    bool restIsEnd;
 
     // Every byte from runFrom up to (not including) runTo matches; when
     // runStops is set, the byte at runTo does not.
@@ -80,6 +83,18 @@ class Bounded {
         return true;
     }
     size_t runEnd(Closure& c, size_t from, size_t limit);
+    int runToEnd(Closure& c, size_t p);
+    size_t passOver(const Closure& c, size_t q, size_t last) const;
+    template <class Accepts>
+    size_t passWhile(size_t q, size_t last, unsigned literal, Accepts accepts) const {
+        // Every byte before last (at most the subject's length) is nonzero.
+        while (q < last) {
+            const unsigned b = byteAt<Fold>(s + q);
+            if (b == literal || !accepts(b)) break;
+            ++q;
+        }
+        return q;
+    }
     int backOff(Closure& c, int row, size_t lo, size_t hi);
     int shortestFirstFrom(Closure& c, int row, size_t p);
 
@@ -126,6 +141,21 @@ size_t Bounded<Fold>::runEnd(Closure& c, size_t from, size_t limit) {
     return y;
 }
 
+// Closure c entered at offset p with nothing but $ after it: of all the
+// offsets a back-off would try, in whichever order, only the subject's end
+// can succeed, so the closure matches exactly when its run from p takes
+// every byte up to the end and that many occurrences are allowed.
+template <bool Fold>
+int Bounded<Fold>::runToEnd(Closure& c, size_t p) {
+    const size_t length = n - p;
+    if (length < static_cast<size_t>(c.low)) return 0;
+    if (c.extra >= 0 && length - static_cast<size_t>(c.low) > static_cast<size_t>(c.extra))
+        return 0;
+    if (runEnd(c, p, n) != n) return 0;
+    span.end = s + n;
+    return 1;
+}
+
 // Tries the rest after closure c at every offset from hi down to lo, as the
 // plain matcher does, skipping the offsets already known to fail.
 template <bool Fold>
@@ -151,6 +181,32 @@ int Bounded<Fold>::backOff(Closure& c, int row, size_t lo, size_t hi) {
     return 0;
 }
 
+// passOver(c, q, last): when the rest after c starts with a literal, the
+// first offset from q on that is last, or whose byte c rejects, or that
+// holds the literal; the shortest-first loop passes every offset before it
+// without a try. One loop per kind of element keeps the test of each byte
+// short. Otherwise q.
+template <bool Fold>
+size_t Bounded<Fold>::passOver(const Closure& c, size_t q, size_t last) const {
+    if (c.restOp != RE_CHAR || !c.restOperands) return q;
+    const unsigned literal = static_cast<unsigned char>(*c.restOperands);
+    const char* set = c.operands;
+    switch (c.base) {
+        case RE_NEG_CLASS:
+            return passWhile(q, last, literal,
+                             [set](unsigned b) { return b >= 128 || !inSet(set, b); });
+        case RE_CLASS:
+            return passWhile(q, last, literal,
+                             [set](unsigned b) { return b < 128 && inSet(set, b); });
+        case RE_WIDE_CLASS:
+            return passWhile(q, last, literal, [set](unsigned b) { return inSet(set, b); });
+        case RE_ANY:
+            return passWhile(q, last, literal, [](unsigned) { return true; });
+        default:
+            return q;
+    }
+}
+
 // Closure c entered at offset p, shortest run first: takes its minimum, then
 // tries the rest after each further occurrence, measuring the run only as
 // far as the tries go. Offsets known to fail are passed over; in this order
@@ -166,6 +222,7 @@ int Bounded<Fold>::shortestFirstFrom(Closure& c, int row, size_t p) {
                             ? n
                             : lo + static_cast<size_t>(c.extra);
     for (;;) {
+        q = passOver(c, q, last);
         if (c.failKnown && q >= c.failFrom && q < c.failTo) {
             q = c.failTo;
         } else {
@@ -219,6 +276,7 @@ int Bounded<Fold>::enter(size_t at, int row) {
                 // search takes no program with any other opcode.
                 if (!isOneCharacter(op) || !(op & RE_STAR)) return 0;
                 Closure& c = closures[row];
+                if (c.restIsEnd) return runToEnd(c, p);
                 if (shortestFirst) return shortestFirstFrom(c, row + 1, p);
                 const size_t cap = n + 1;
                 size_t limit = cap;
@@ -277,6 +335,8 @@ int boundedSearch(const char* subject, size_t length, const char* prog, int clos
             countsOf(op, e + 1, c.low, c.extra);
             c.rest = e + 1 + operandBytes(op);
             c.restOperands = nullptr;
+            c.restIsEnd = static_cast<unsigned char>(c.rest[0]) == RE_END_ANCHOR &&
+                          static_cast<unsigned char>(c.rest[1]) == RE_END;
             const char* r = c.rest;
             while (static_cast<unsigned char>(*r) == RE_GROUP_START ||
                    static_cast<unsigned char>(*r) == RE_GROUP_END)
