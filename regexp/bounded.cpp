@@ -17,6 +17,9 @@
 namespace tessel_detail {
 namespace {
 
+// A byte value no subject byte has: passAccepted stops at no byte for it.
+const unsigned noByte = 256;
+
 // One starred or counted element, what its run last measured, and the
 // stretch of back-off positions last known to fail. Plain data, so that a
 // search's array of them costs nothing until used.
@@ -85,12 +88,12 @@ class Bounded {
     size_t runEnd(Closure& c, size_t from, size_t limit);
     int runToEnd(Closure& c, size_t p);
     size_t passOver(const Closure& c, size_t q, size_t last) const;
+    size_t passAccepted(const Closure& c, size_t q, size_t last, unsigned stop) const;
     template <class Accepts>
-    size_t passWhile(size_t q, size_t last, unsigned literal, Accepts accepts) const {
-        // Every byte before last (at most the subject's length) is nonzero.
+    size_t passWhile(size_t q, size_t last, unsigned stop, Accepts accepts) const {
         while (q < last) {
             const unsigned b = byteAt<Fold>(s + q);
-            if (b == literal || !accepts(b)) break;
+            if (b == stop || b == 0 || !accepts(b)) break;
             ++q;
         }
         return q;
@@ -117,8 +120,7 @@ size_t Bounded<Fold>::runEnd(Closure& c, size_t from, size_t limit) {
     if (c.runKnown && from >= c.runFrom && from <= c.runTo) {
         y = c.runTo;
     } else if (c.runKnown && from < c.runFrom) {
-        while (y < c.runFrom && y < limit && accepts(c, y))
-            ++y;
+        y = passAccepted(c, y, c.runFrom < limit ? c.runFrom : limit, noByte);
         if (y < c.runFrom) {  // stopped short of the known stretch
             c.runFrom = from;
             c.runTo = y;
@@ -134,8 +136,7 @@ size_t Bounded<Fold>::runEnd(Closure& c, size_t from, size_t limit) {
     }
     if (y >= limit) return limit;
     if (c.runStops) return y;
-    while (y < limit && accepts(c, y))
-        ++y;
+    y = passAccepted(c, y, limit, noByte);
     c.runTo = y;
     c.runStops = y < limit;
     return y;
@@ -181,30 +182,40 @@ int Bounded<Fold>::backOff(Closure& c, int row, size_t lo, size_t hi) {
     return 0;
 }
 
-// passOver(c, q, last): when the rest after c starts with a literal, the
-// first offset from q on that is last, or whose byte c rejects, or that
-// holds the literal; the shortest-first loop passes every offset before it
-// without a try. One loop per kind of element keeps the test of each byte
-// short. Otherwise q.
+// passAccepted(c, q, last, stop): the first offset from q on that is last,
+// or holds the byte stop, or a byte that c rejects (the terminating NUL
+// included). One loop per kind of element keeps the test of each byte
+// short.
 template <bool Fold>
-size_t Bounded<Fold>::passOver(const Closure& c, size_t q, size_t last) const {
-    if (c.restOp != RE_CHAR || !c.restOperands) return q;
-    const unsigned literal = static_cast<unsigned char>(*c.restOperands);
+size_t Bounded<Fold>::passAccepted(const Closure& c, size_t q, size_t last, unsigned stop) const {
     const char* set = c.operands;
     switch (c.base) {
         case RE_NEG_CLASS:
-            return passWhile(q, last, literal,
+            return passWhile(q, last, stop,
                              [set](unsigned b) { return b >= 128 || !inSet(set, b); });
         case RE_CLASS:
-            return passWhile(q, last, literal,
-                             [set](unsigned b) { return b < 128 && inSet(set, b); });
+            return passWhile(q, last, stop, [set](unsigned b) { return b < 128 && inSet(set, b); });
         case RE_WIDE_CLASS:
-            return passWhile(q, last, literal, [set](unsigned b) { return inSet(set, b); });
+            return passWhile(q, last, stop, [set](unsigned b) { return inSet(set, b); });
         case RE_ANY:
-            return passWhile(q, last, literal, [](unsigned) { return true; });
+            return passWhile(q, last, stop, [](unsigned) { return true; });
+        case RE_CHAR: {
+            const unsigned literal = static_cast<unsigned char>(*set);
+            return passWhile(q, last, stop, [literal](unsigned b) { return b == literal; });
+        }
         default:
-            return q;
+            return q;  // no other element is a closure
     }
+}
+
+// passOver(c, q, last): when the rest after c starts with a literal, the
+// first offset from q on that is last, or holds the literal, or a byte c
+// rejects; the shortest-first loop passes every offset before it without a
+// try. Otherwise q.
+template <bool Fold>
+size_t Bounded<Fold>::passOver(const Closure& c, size_t q, size_t last) const {
+    if (c.restOp != RE_CHAR || !c.restOperands) return q;
+    return passAccepted(c, q, last, static_cast<unsigned char>(*c.restOperands));
 }
 
 // Closure c entered at offset p, shortest run first: takes its minimum, then

@@ -1,5 +1,6 @@
 // The search behind RegExp::match, step and advance: quick tests that rule out a subject or a start position, and the choice
 // between the plain and the bounded matcher.
+#include <cstdint>
 #include <cstring>
 
 #include "regexp/facts.h"
@@ -50,6 +51,25 @@ bool tailFits(const ProgramFacts& f, const char* prog, const char* subject, size
     return true;
 }
 
+// findFolded(s, end, lower): the first byte from s up to end that is the
+// lower-case letter lower or its upper-case twin (the two bytes that equal
+// lower once the bit of value 32 is set), or end. Eight bytes are tested at
+// a time until a word holds one; the byte loop then finds it.
+const char* findFolded(const char* s, const char* end, unsigned lower) {
+    const uint64_t ones = 0x0101010101010101u;
+    const uint64_t want = ones * lower;
+    while (end - s >= 8) {
+        uint64_t word;
+        std::memcpy(&word, s, sizeof word);
+        const uint64_t x = (word | ones * 0x20u) ^ want;  // a zero byte where one folds
+        if (((x - ones) & ~x & ones * 0x80u) != 0) break;
+        s += 8;
+    }
+    while (s < end && (static_cast<unsigned char>(*s) | 32u) != lower)
+        ++s;
+    return s;
+}
+
 // requiredFound: the subject holds the program's required characters in
 // order; false rules out every match.
 template <bool Fold>
@@ -65,12 +85,7 @@ bool requiredFound(const ProgramFacts& f, const char* subject, size_t length) {
             s = static_cast<const char*>(std::memchr(s, static_cast<int>(c), static_cast<size_t>(end - s)));
             if (!s) return false;
         } else {
-            // c is an upper-case letter: a byte folds to it when it is c or
-            // its lower case, the two bytes that agree with c but for the
-            // bit of value 32.
-            const unsigned lower = c | 32u;
-            while (s < end && (static_cast<unsigned char>(*s) | 32u) != lower)
-                ++s;
+            s = findFolded(s, end, c | 32u);
             if (s == end) return false;
         }
         ++s;
