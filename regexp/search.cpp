@@ -54,17 +54,42 @@ bool tailFits(const ProgramFacts& f, const char* prog, const char* subject, size
 // findFolded(s, end, lower): the first byte from s up to end that is the
 // lower-case letter lower or its upper-case twin (the two bytes that equal
 // lower once the bit of value 32 is set), or end. Eight bytes are tested at
-// a time until a word holds one; the byte loop then finds it.
+// a time: a byte that folds to lower becomes a zero byte of x, and the
+// lowest flagged byte of (x - ones) & ~x & highs is the first zero byte (a
+// flag above it may be false, never one below). On a little-endian machine
+// the flag gives the byte's place and the last bytes are tested as the word
+// that ends at end; elsewhere the byte loop finds them.
 const char* findFolded(const char* s, const char* end, unsigned lower) {
     const uint64_t ones = 0x0101010101010101u;
+    const uint64_t highs = ones * 0x80u;
     const uint64_t want = ones * lower;
-    while (end - s >= 8) {
+    const auto foldsToLower = [&](const char* at) {
         uint64_t word;
-        std::memcpy(&word, s, sizeof word);
-        const uint64_t x = (word | ones * 0x20u) ^ want;  // a zero byte where one folds
-        if (((x - ones) & ~x & ones * 0x80u) != 0) break;
+        std::memcpy(&word, at, sizeof word);
+        return (word | ones * 0x20u) ^ want;  // zero bytes where a byte folds to lower
+    };
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (end - s >= 8) {
+        for (; end - s >= 8; s += 8) {
+            const uint64_t x = foldsToLower(s);
+            const uint64_t flags = (x - ones) & ~x & highs;
+            if (flags != 0) return s + (__builtin_ctzll(flags) >> 3);
+        }
+        if (s == end) return end;
+        // The bytes before s in the last word are already searched: they
+        // become 0xff, which is no zero byte and lends no borrow.
+        const int searched = 8 - static_cast<int>(end - s);
+        const uint64_t x = foldsToLower(end - 8) | ((uint64_t(1) << (8 * searched)) - 1);
+        const uint64_t flags = (x - ones) & ~x & highs;
+        return flags != 0 ? end - 8 + (__builtin_ctzll(flags) >> 3) : end;
+    }
+#else
+    while (end - s >= 8) {
+        const uint64_t x = foldsToLower(s);
+        if (((x - ones) & ~x & highs) != 0) break;
         s += 8;
     }
+#endif
     while (s < end && (static_cast<unsigned char>(*s) | 32u) != lower)
         ++s;
     return s;
