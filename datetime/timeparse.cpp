@@ -184,11 +184,18 @@ TimeFields readTime(const CString& text, TextRoute route) {
 
 }  // namespace tessel_detail
 
+// The count is formed modulo 2^32 in unsigned arithmetic: numbers read from
+// a caller's own patterns can be as large as a long holds (a 32-bit long on
+// 64-bit Windows), and a signed product would overflow. Within range the
+// result is the plain sum.
 Time::Time(const CString& text) {
     using namespace tessel_detail;
     TimeFields f = readTime(text);
     if ((f.marker == 'p' || f.marker == 'P') && f.hours < 12) f.hours += 12;
     if ((f.marker == 'a' || f.marker == 'A') && f.hours == 12) f.hours = 0;
-    totalSeconds = static_cast<int32_t>(f.minutes * secondsPerMinute + f.seconds +
-                                        f.hours * secondsPerHour);
+    const unsigned long long count =
+        static_cast<unsigned long long>(f.minutes) * secondsPerMinute +
+        static_cast<unsigned long long>(f.seconds) +
+        static_cast<unsigned long long>(f.hours) * secondsPerHour;
+    totalSeconds = static_cast<int32_t>(static_cast<uint32_t>(count));
 }
