@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "files/entry.h"
+#include "files/nametest.h"
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
@@ -32,7 +33,9 @@ int FileTreeWalker::walk(const char* path, unsigned int depth) {
     RegExp re = FileExp2RegExp(file);
     baseDir = dirPath;
     unsigned int counter = depth;
-    return doWalk(copyOf(dirPath), re, counter);
+    // The expression is this call's own, so the common wildcards may be
+    // tested without it (its match positions are never read).
+    return search(copyOf(dirPath), tessel_detail::NameTest(file, re), counter, nullptr);
 }
 
 // doWalk tests each name before it makes an entry and looks an entry up
@@ -40,13 +43,15 @@ int FileTreeWalker::walk(const char* path, unsigned int depth) {
 // whether it is a directory: a directory the read names as one is entered
 // without a look-up. An entry that vanished before its look-up is skipped.
 int FileTreeWalker::doWalk(const CString dir, RegExp& re, unsigned int& depth) {
-    return search(dir, re, depth, nullptr);
+    // The caller's expression runs on every name: its match positions stay
+    // those of the last name tested.
+    return search(dir, tessel_detail::NameTest(re), depth, nullptr);
 }
 
 // search opens each subdirectory from the enumeration of its parent, which
 // stays open while the subdirectory is searched.
-int FileTreeWalker::search(const CString& dir, RegExp& re, unsigned int& depth,
-                           FindHandle parent) {
+int FileTreeWalker::search(const CString& dir, const tessel_detail::NameTest& test,
+                           unsigned int& depth, FindHandle parent) {
     const CString saved = dirPath;
     dirPath = dir;
     searching(dirPath);
@@ -57,16 +62,21 @@ int FileTreeWalker::search(const CString& dir, RegExp& re, unsigned int& depth,
     FindHandle h = operations.findFirst(mergePath(dirPath, "*"), &r);
     if (h != nullptr) {
         do {
-            const bool report = re == r.name;
+            const bool report = test(r.name);
             if ((report || r.kind == tessel_platform::kindUnknown) &&
                 !tessel_platform::lookUp(h, &r))
                 continue;
-            if (report) result = found(tessel_detail::entryOf(this, r)) != 0 ? 1 : 0;
+            if (report) {
+                Dirent entry;
+                entry.set(this, r.name, tessel_detail::unpackDate(r.date),
+                          tessel_detail::unpackTime(r.time), r.sizeLow, r.attributes);
+                result = found(entry) != 0 ? 1 : 0;
+            }
             // Links and junctions (0x400) are reported but not entered, so
             // a cycle of links cannot make the walk endless.
             if (result != 0 && tessel_detail::isDirectoryToEnter(r)) {
                 --depth;
-                if (depth != 0) result = search(mergePath(dirPath, r.name), re, depth, h);
+                if (depth != 0) result = search(mergePath(dirPath, r.name), test, depth, h);
                 ++depth;
             }
         } while (result != 0 && operations.findNext(h, &r));
