@@ -10,6 +10,31 @@ using tessel_platform::FindHandle;
 using tessel_platform::FindRecord;
 using tessel_platform::operations;
 
+namespace {
+
+// findFirstIn(dir, record): starts the enumeration of every entry of dir,
+// the pattern being the text of mergePath(dir, "*"). With a backslash or a
+// slash as the separator, the usual case, the pattern is built on the stack
+// instead of in a new value; any other separator, or a long path or one
+// holding a NUL, takes mergePath.
+FindHandle findFirstIn(const CString& dir, FindRecord* record) {
+    const char sep = pathSeparator()[0];
+    const char* text = dir;
+    const size_t n = static_cast<size_t>(dir.length());
+    char pattern[1024];
+    if ((sep != '\\' && sep != '/') || n + 3 > sizeof pattern || std::strlen(text) != n)
+        return operations.findFirst(mergePath(dir, "*"), record);
+    size_t k = 0;
+    for (; k < n; ++k)
+        pattern[k] = text[k] == '\\' || text[k] == '/' ? sep : text[k];
+    if (n == 0 || text[n - 1] != sep) pattern[k++] = sep;
+    pattern[k++] = '*';
+    pattern[k] = '\0';
+    return operations.findFirst(pattern, record);
+}
+
+}  // namespace
+
 FileTreeWalker::FileTreeWalker(const char* dir) : Directory(dir) {}
 
 FileTreeWalker::~FileTreeWalker() {}
@@ -59,7 +84,7 @@ int FileTreeWalker::search(const CString& dir, const tessel_detail::NameTest& te
     FindRecord r;
     r.namesOnly = true;
     r.parent = parent;
-    FindHandle h = operations.findFirst(mergePath(dirPath, "*"), &r);
+    FindHandle h = findFirstIn(dirPath, &r);
     if (h != nullptr) {
         do {
             const bool report = test(r.name);

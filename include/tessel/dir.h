@@ -241,7 +241,8 @@ class Array {
 };
 
 // SortableArray<T>: an Array with an in-place quicksort. All sorts share one
-// static pivot element, made on the first sort and destroyed at unload.
+// static pivot element, made on the first sort and destroyed at unload; a
+// sort of entries by their names compares against the pivot entry itself.
 template <class T>
 class SortableArray : public Array<T> {
   public:
