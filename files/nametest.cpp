@@ -38,15 +38,16 @@ NameTest::NameTest(const CString& wildcard, RegExp& expr) : NameTest(expr) {
 
 bool NameTest::operator()(const char* name) const {
     if (kind == expression) return *re == name;
+    const size_t n = std::strlen(name);
+    if (kind == withTail) {
+        // Most names are ruled out by their last bytes.
+        if (n < tailLength) return false;
+        const unsigned char* end = reinterpret_cast<const unsigned char*>(name) + n - tailLength;
+        for (size_t i = 0; i < tailLength; ++i)
+            if (upper(end[i]) != tail[i]) return false;
+    }
     // The tail holds none of \ / :, so the whole name must not either.
-    const size_t n = std::strcspn(name, "\\/:");
-    if (name[n] != '\0') return false;
-    if (kind == anyName) return true;
-    if (n < tailLength) return false;
-    const unsigned char* end = reinterpret_cast<const unsigned char*>(name) + n - tailLength;
-    for (size_t i = 0; i < tailLength; ++i)
-        if (upper(end[i]) != tail[i]) return false;
-    return true;
+    return std::strcspn(name, "\\/:") == n;
 }
 
 }  // namespace tessel_detail

@@ -2,10 +2,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifndef _WIN32
-#include <unistd.h>  // environ
-#endif
-
 #include "files/pathtext.h"
 #include "tessel/dir.h"
 
@@ -92,20 +88,9 @@ CString convert(const CString& path, char from1, char from2, char to) {
 
 }  // namespace
 
-// The environment is read at every call, so a change takes effect at once.
-// On POSIX the variables are scanned directly (a first-byte test rules out
-// nearly all of them), which is what getenv does with more work per name.
 const char* pathSeparator() {
-#ifndef _WIN32
-    for (char** v = environ; v != nullptr && *v != nullptr; ++v) {
-        const char* e = *v;
-        if (e[0] == 'P' && std::strncmp(e, "PATHSEP=", 8) == 0) return e + 8;
-    }
-    return "\\";
-#else
     const char* value = std::getenv("PATHSEP");
     return value != nullptr ? value : "\\";
-#endif
 }
 
 void conv2NativePathSep(char* path) {
