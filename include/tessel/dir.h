@@ -241,8 +241,9 @@ class Array {
 };
 
 // SortableArray<T>: an Array with an in-place quicksort. All sorts share one
-// static pivot element, made on the first sort and destroyed at unload; a
-// sort of entries by their names compares against the pivot entry itself.
+// static pivot element, made on the first sort and destroyed at unload; the
+// default sort of entries (by name) keeps its pivot beside the table instead
+// and makes the same order.
 template <class T>
 class SortableArray : public Array<T> {
   public:

@@ -48,6 +48,12 @@ struct PivotInPlace<Dirent> {
     static constexpr bool value = true;
 };
 
+// sortByName(table, count): the default sort of entries inside the library:
+// the same partitions around the same random pivots as QSort, with each
+// name's first bytes, folded, read once into a key beside its pointer, so
+// that most comparisons touch neither the entry nor its name.
+TESSEL_LOCAL void sortByName(Dirent** table, int count);
+
 }  // namespace tessel_detail
 
 template <class T>
@@ -218,6 +224,12 @@ SortableArray<T>& SortableArray<T>::operator=(SortableArray<T>& other) {
 template <class T>
 void SortableArray<T>::sort(int (*f)(const T*, const T*)) {
     if (this->Size() < 2 || this->slots == nullptr) return;
+    if constexpr (tessel_detail::PivotInPlace<T>::value) {
+        if (f == nullptr) {
+            tessel_detail::sortByName(this->slots, this->Size());
+            return;
+        }
+    }
     QSort(this->slots, 0, this->Size() - 1, f);
 }
 
