@@ -3,36 +3,53 @@
 //
 // A text is first matched as a whole against the expressions, numeric form
 // first, then the four month-name forms in order; the first that matches
-// decides how its numbers and month name are read. Since the expression has
-// already fixed the shape of the text, reading is a walk over it: a digit
-// run, one skipped character, and so on.
+// decides how its numbers and month name are read. One scan of the text
+// tells which of the library's own forms it is in; while the expressions
+// the searches would try hold the library's own patterns, that is what they
+// would find, and the positions they would leave are recorded directly.
+// Once a caller has changed one of them, the searches run as written.
+// Since the form has already fixed the shape of the text, reading is a walk
+// over it: a digit run, one skipped character, and so on.
 #include <cctype>
 
 #include "datetime/calendar.h"
 #include "datetime/settings.h"
+#include "datetime/textforms.h"
+#include "regexp/opcodes.h"
 #include "tessel/date.h"
-
-// Constructed at load in this order, destroyed in the reverse order.
-RegExp Date::ddmmyyFormat("^[0-9]\\{1,\\}[^0-9][0-9]\\{1,\\}[^0-9][0-9]\\{1,\\}$", 0);
-RegExp Date::ddmmmyyFormat1(
-    "^[0-9]\\{1,\\}[nstr]\\{1\\}[dht]\\{1\\} [a-zA-Z]\\{3\\} [0-9]\\{1,\\}$", 0);
-RegExp Date::ddmmmyyFormat2("^[0-9]\\{1,\\} [a-zA-Z]\\{3\\} [0-9]\\{1,\\}$", 0);
-RegExp Date::ddmmmyyFormat3(
-    "^[a-zA-Z]\\{3\\} [0-9]\\{1,\\}[nstr]\\{1\\}[dht]\\{1\\} [0-9]\\{1,\\}$", 0);
-RegExp Date::ddmmmyyFormat4("^[a-zA-Z]\\{3\\} [0-9]\\{1,\\} [0-9]\\{1,\\}$", 0);
 
 namespace {
 
-// What a recognised text holds. Day, month and year start at 0 and the month
-// name empty, as the validity test on text requires.
-struct DateText {
-    enum Form { none, numeric, named };
-    Form form = none;
-    short day = 0;
-    short month = 0;
-    short year = 0;
-    char name[4] = {0, 0, 0, 0};
+// The library's five patterns, numeric form first.
+const char* const patterns[5] = {
+    "^[0-9]\\{1,\\}[^0-9][0-9]\\{1,\\}[^0-9][0-9]\\{1,\\}$",
+    "^[0-9]\\{1,\\}[nstr]\\{1\\}[dht]\\{1\\} [a-zA-Z]\\{3\\} [0-9]\\{1,\\}$",
+    "^[0-9]\\{1,\\} [a-zA-Z]\\{3\\} [0-9]\\{1,\\}$",
+    "^[a-zA-Z]\\{3\\} [0-9]\\{1,\\}[nstr]\\{1\\}[dht]\\{1\\} [0-9]\\{1,\\}$",
+    "^[a-zA-Z]\\{3\\} [0-9]\\{1,\\} [0-9]\\{1,\\}$",
 };
+
+}  // namespace
+
+// Constructed at load in this order, destroyed in the reverse order.
+RegExp Date::ddmmyyFormat(patterns[0], 0);
+RegExp Date::ddmmmyyFormat1(patterns[1], 0);
+RegExp Date::ddmmmyyFormat2(patterns[2], 0);
+RegExp Date::ddmmmyyFormat3(patterns[3], 0);
+RegExp Date::ddmmmyyFormat4(patterns[4], 0);
+
+namespace {
+
+using tessel_detail::DateText;
+
+const int formCount = 5;
+
+// The expressions in the order a text is tested against them; a form is
+// known by its place here, and formCount stands for none.
+RegExp* const dateForms[formCount] = {&Date::ddmmyyFormat, &Date::ddmmmyyFormat1,
+                                      &Date::ddmmmyyFormat2, &Date::ddmmmyyFormat3,
+                                      &Date::ddmmmyyFormat4};
+enum { numericForm = 0, suffixedDayForm, dayForm, suffixedMonthForm, monthForm };
 
 // Largest number a 16-bit field holds; longer digit runs stop there.
 const int largestNumber = 32767;
@@ -62,22 +79,28 @@ void skipBlanks(const char*& p) {
         ++p;
 }
 
-// readName(p, out): the next three characters as a month name.
-void readName(const char*& p, char* out) {
-    for (int i = 0; i < 3 && *p; ++i)
-        out[i] = *p++;
-}
+// What a text holds in the order it stands: its numbers and, in a
+// month-name form, where the name starts.
+struct Pieces {
+    short numbers[3] = {0, 0, 0};
+    int count = 0;
+    const char* name = nullptr;
 
-DateText readDate(const CString& text) {
+    void add(short n) {
+        if (count < 3) numbers[count++] = n;
+    }
+};
+
+// fromPieces(form, pieces): the day, month (or month name) and year of a
+// text in the form numbered form; the numeric form's numbers stand in the
+// order dateOrder gives, the others' are the day, then the year.
+DateText fromPieces(int form, const Pieces& in) {
     DateText r;
-    const char* p = text;
-    if (text == Date::ddmmyyFormat) {
+    if (form == numericForm) {
         r.form = DateText::numeric;
-        const short first = readNumber(p);
-        skip(p, 1);
-        const short second = readNumber(p);
-        skip(p, 1);
-        const short third = readNumber(p);
+        const short first = in.numbers[0];
+        const short second = in.numbers[1];
+        const short third = in.numbers[2];
         switch (tessel_detail::dateOrder) {
             case 0:
                 r.month = first, r.day = second, r.year = third;
@@ -89,40 +112,173 @@ DateText readDate(const CString& text) {
                 r.year = first, r.month = second, r.day = third;
                 break;
         }
-        return r;
-    }
-    r.form = DateText::named;
-    if (text == Date::ddmmmyyFormat1) {  // 7th Jan 1980
-        r.day = readNumber(p);
-        skip(p, 2);
-        skipBlanks(p);
-        readName(p, r.name);
-        skipBlanks(p);
-        r.year = readNumber(p);
-    } else if (text == Date::ddmmmyyFormat2) {  // 7 Jan 1980
-        r.day = readNumber(p);
-        skipBlanks(p);
-        readName(p, r.name);
-        skipBlanks(p);
-        r.year = readNumber(p);
-    } else if (text == Date::ddmmmyyFormat3) {  // Jan 7th 1980
-        readName(p, r.name);
-        skipBlanks(p);
-        r.day = readNumber(p);
-        skip(p, 2);
-        skipBlanks(p);
-        r.year = readNumber(p);
-    } else if (text == Date::ddmmmyyFormat4) {  // Jan 7 1980
-        readName(p, r.name);
-        skipBlanks(p);
-        r.day = readNumber(p);
-        skipBlanks(p);
-        r.year = readNumber(p);
-    } else {
-        r.form = DateText::none;
+    } else if (form < formCount) {
+        r.form = DateText::named;
+        r.day = in.numbers[0];
+        r.year = in.numbers[1];
+        for (int i = 0; i < 3 && in.name && in.name[i]; ++i)
+            r.name[i] = in.name[i];
     }
     return r;
 }
+
+// readForm(p, form): what the text p holds in the form numbered form, read
+// as the form's scanning format reads it (whatever the pattern that
+// matched).
+DateText readForm(const char* p, int form) {
+    Pieces in;
+    switch (form) {
+        case numericForm:
+            in.add(readNumber(p));
+            skip(p, 1);
+            in.add(readNumber(p));
+            skip(p, 1);
+            in.add(readNumber(p));
+            break;
+        case suffixedDayForm:  // 7th Jan 1980
+        case dayForm:          // 7 Jan 1980
+            in.add(readNumber(p));
+            if (form == suffixedDayForm) skip(p, 2);
+            skipBlanks(p);
+            in.name = p;
+            skip(p, 3);
+            skipBlanks(p);
+            in.add(readNumber(p));
+            break;
+        case suffixedMonthForm:  // Jan 7th 1980
+        case monthForm:          // Jan 7 1980
+            in.name = p;
+            skip(p, 3);
+            skipBlanks(p);
+            in.add(readNumber(p));
+            if (form == suffixedMonthForm) skip(p, 2);
+            skipBlanks(p);
+            in.add(readNumber(p));
+            break;
+        default:
+            break;
+    }
+    return fromPieces(form, in);
+}
+
+// searchedForm(text): the first expression that matches text, as the
+// searches find it.
+int searchedForm(const CString& text) {
+    for (int i = 0; i < formCount; ++i)
+        if (text == *dateForms[i]) return i;
+    return formCount;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// digits(p, in): [0-9]\{1,\} followed by an element that takes no digit: a
+// run of one digit up to the occurrences an open count allows, and no digit
+// after it. Moves p past the run and adds its number to in, as
+// readNumber reads it.
+bool digits(const char*& p, Pieces& in) {
+    const char* start = p;
+    int value = 0;
+    for (; isDigit(*p); ++p) {
+        value = value * 10 + (*p - '0');
+        if (value > largestNumber) value = largestNumber;
+    }
+    in.add(static_cast<short>(value));
+    const long n = static_cast<long>(p - start);
+    return n >= 1 && n <= 1 + tessel_detail::openCountExtra;
+}
+
+// suffix(p): [nstr]\{1\}[dht]\{1\}, moving p past it.
+bool suffix(const char*& p) {
+    const char a = p[0];
+    if (!(a == 'n' || a == 's' || a == 't' || a == 'r')) return false;
+    const char b = p[1];  // read only after a letter, never past the NUL
+    if (!(b == 'd' || b == 'h' || b == 't')) return false;
+    p += 2;
+    return true;
+}
+
+// monthName(p, in): [a-zA-Z]\{3\} followed by a blank, moving p past
+// both; in keeps where the name starts.
+bool monthName(const char*& p, Pieces& in) {
+    in.name = p;
+    for (int i = 0; i < 3; ++i, ++p) {
+        const char c = *p;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    }
+    return *p++ == ' ';
+}
+
+// scanForm(s, end, in): the first of the library's five forms that the
+// whole text s matches (formCount for none), and for a match the end of s
+// and what s holds. A separator, [^0-9], is any byte but NUL and the
+// digits, and digits() leaves p before a byte that is no digit.
+int scanForm(const char* s, const char*& end, Pieces& in) {
+    const char* p = s;
+    if (isDigit(*p)) {  // the numeric form and the two that start with the day
+        if (!digits(p, in)) return formCount;
+        const char* const run = p;
+        if (*p != '\0') {  // the numeric form
+            ++p;
+            if (digits(p, in) && *p++ != '\0' && digits(p, in) && *p == '\0') {
+                end = p;
+                return numericForm;
+            }
+        }
+        p = run;
+        in.count = 1;
+        const int form = suffix(p) ? suffixedDayForm : dayForm;
+        if (*p++ == ' ' && monthName(p, in) && digits(p, in) && *p == '\0') {
+            end = p;
+            return form;
+        }
+        return formCount;
+    }
+    if (monthName(p, in) && digits(p, in)) {  // the two that start with the month
+        const int form = suffix(p) ? suffixedMonthForm : monthForm;
+        if (*p++ == ' ' && digits(p, in) && *p == '\0') {
+            end = p;
+            return form;
+        }
+    }
+    return formCount;
+}
+
+const tessel_detail::Forms<formCount>& forms() {
+    static const tessel_detail::Forms<formCount> own(dateForms, patterns);
+    return own;
+}
+
+}  // namespace
+
+namespace tessel_detail {
+
+bool dateFormsInForce() {
+    return forms().inForce();
+}
+
+DateText readDate(const CString& text, TextRoute route) {
+    const char* s = text;
+    if (route != TextRoute::plain && s) {
+        const char* end = nullptr;
+        Pieces in;
+        const int form = scanForm(s, end, in);
+        // The searches stop at the first that matches: only the expressions
+        // up to that one need to be the library's own.
+        const int tried = form < formCount ? form + 1 : formCount;
+        const Forms<formCount>& own = forms();
+        if (own.inForce(tried)) {
+            own.record(s, tried, form, end);
+            return fromPieces(form, in);
+        }
+    }
+    return readForm(s, searchedForm(text));
+}
+
+}  // namespace tessel_detail
+
+namespace {
 
 // sameIgnoringCase(a, b): the whole strings are equal when letters are
 // compared without regard to case.
@@ -152,7 +308,7 @@ short monthOf(const char* name) {
 Date::Date(short day, const char* name, short year) : Date(day, monthOf(name), year) {}
 
 Date::Date(const CString& text) : Date() {
-    const DateText r = readDate(text);
+    const DateText r = tessel_detail::readDate(text);
     if (r.form == DateText::numeric) {
         *this = Date(r.day, r.month, r.year);
     } else if (r.form == DateText::named) {
@@ -161,7 +317,7 @@ Date::Date(const CString& text) : Date() {
 }
 
 int Date::gIsValidDate(const CString& text) {
-    const DateText r = readDate(text);
+    const DateText r = tessel_detail::readDate(text);
     if (r.form == DateText::numeric) return gIsValidDate(r.day, r.month, r.year);
     if (r.form == DateText::named) return gIsValidDate(r.day, r.name, r.year);
     return 0;

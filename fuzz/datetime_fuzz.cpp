@@ -1,7 +1,10 @@
 // libFuzzer target: reads arbitrary bytes as date and time texts and checks
 // that what they give is consistent: a date is valid exactly when the text
 // tests valid, a valid date prints and reads back to itself with a month of
-// 1 to 12, and a time prints and reads back to itself within one day.
+// 1 to 12, and a time prints and reads back to itself within one day. The
+// readers' quick route (a scan for the library's own forms) must read the
+// same fields as the searches through the static expressions, and leave the
+// same match positions in all nine of them.
 //
 // Input: any bytes; the text is cut at the first NUL, as a CString holds it.
 #include <cstddef>
@@ -9,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "datetime/textforms.h"
+#include "regexp/access.h"
 #include "tessel/cstring.h"
 #include "tessel/date.h"
 #include "tessel/time.h"
@@ -19,11 +24,56 @@ void check(bool ok) {
     if (!ok) std::abort();
 }
 
+RegExp* const expressions[] = {&Time::timeFormat1,    &Time::timeFormat2,
+                               &Time::timeFormat3,    &Time::timeFormat4,
+                               &Date::ddmmyyFormat,   &Date::ddmmmyyFormat1,
+                               &Date::ddmmmyyFormat2, &Date::ddmmmyyFormat3,
+                               &Date::ddmmmyyFormat4};
+const int expressionCount = sizeof expressions / sizeof expressions[0];
+
+// What one route reads from a text, and the positions it leaves, each
+// expression's starting from a place of its own in `before`.
+struct Reading {
+    tessel_detail::TimeFields time;
+    tessel_detail::DateText date;
+    const char* positions[2 * expressionCount];
+};
+
+char before[2 * expressionCount];
+
+Reading readBy(const CString& text, tessel_detail::TextRoute route) {
+    for (int i = 0; i < expressionCount; ++i)
+        tessel_detail::RegExpAccess::recordAnchored(*expressions[i], before + i,
+                                                    before + expressionCount + i);
+    Reading r;
+    r.time = tessel_detail::readTime(text, route);
+    r.date = tessel_detail::readDate(text, route);
+    for (int i = 0; i < expressionCount; ++i) {
+        r.positions[2 * i] = expressions[i]->FirstMatchingChar();
+        r.positions[2 * i + 1] = expressions[i]->LastMatchingChar();
+    }
+    return r;
+}
+
+void checkSameRoutes(const CString& text) {
+    const Reading a = readBy(text, tessel_detail::TextRoute::plain);
+    const Reading b = readBy(text, tessel_detail::TextRoute::chosen);
+    check(a.time.hours == b.time.hours && a.time.minutes == b.time.minutes &&
+          a.time.seconds == b.time.seconds && a.time.marker == b.time.marker);
+    check(a.date.form == b.date.form && a.date.day == b.date.day &&
+          a.date.month == b.date.month && a.date.year == b.date.year &&
+          std::string(a.date.name) == b.date.name);
+    for (int i = 0; i < 2 * expressionCount; ++i)
+        check(a.positions[i] == b.positions[i]);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const CString text(bytes.c_str());
+    check(tessel_detail::timeFormsInForce() && tessel_detail::dateFormsInForce());
+    checkSameRoutes(text);
 
     const Date date(text);
     const int valid = Date::gIsValidDate(text);

@@ -17,6 +17,9 @@
 namespace tessel_detail {
 namespace {
 
+// A byte value no subject byte has: passAccepted stops at no byte for it.
+const unsigned noByte = 256;
+
 // One starred or counted element, what its run last measured, and the
 // stretch of back-off positions last known to fail. Plain data, so that a
 // search's array of them costs nothing until used.
@@ -31,6 +34,9 @@ struct Closure {
     // fail without a try.
     unsigned char restOp;
     const char* restOperands;
+    // The rest is $ and the program's end: only a run that reaches the end
+    // of the subject can be followed by a match.
+    bool restIsEnd;
 
     // Every byte from runFrom up to (not including) runTo matches; when
     // runStops is set, the byte at runTo does not.
@@ -80,6 +86,18 @@ class Bounded {
         return true;
     }
     size_t runEnd(Closure& c, size_t from, size_t limit);
+    int runToEnd(Closure& c, size_t p);
+    size_t passOver(const Closure& c, size_t q, size_t last) const;
+    size_t passAccepted(const Closure& c, size_t q, size_t last, unsigned stop) const;
+    template <class Accepts>
+    size_t passWhile(size_t q, size_t last, unsigned stop, Accepts accepts) const {
+        while (q < last) {
+            const unsigned b = byteAt<Fold>(s + q);
+            if (b == stop || b == 0 || !accepts(b)) break;
+            ++q;
+        }
+        return q;
+    }
     int backOff(Closure& c, int row, size_t lo, size_t hi);
     int shortestFirstFrom(Closure& c, int row, size_t p);
 
@@ -102,8 +120,7 @@ size_t Bounded<Fold>::runEnd(Closure& c, size_t from, size_t limit) {
     if (c.runKnown && from >= c.runFrom && from <= c.runTo) {
         y = c.runTo;
     } else if (c.runKnown && from < c.runFrom) {
-        while (y < c.runFrom && y < limit && accepts(c, y))
-            ++y;
+        y = passAccepted(c, y, c.runFrom < limit ? c.runFrom : limit, noByte);
         if (y < c.runFrom) {  // stopped short of the known stretch
             c.runFrom = from;
             c.runTo = y;
@@ -119,11 +136,25 @@ size_t Bounded<Fold>::runEnd(Closure& c, size_t from, size_t limit) {
     }
     if (y >= limit) return limit;
     if (c.runStops) return y;
-    while (y < limit && accepts(c, y))
-        ++y;
+    y = passAccepted(c, y, limit, noByte);
     c.runTo = y;
     c.runStops = y < limit;
     return y;
+}
+
+// Closure c entered at offset p with nothing but $ after it: of all the
+// offsets a back-off would try, in whichever order, only the subject's end
+// can succeed, so the closure matches exactly when its run from p takes
+// every byte up to the end and that many occurrences are allowed.
+template <bool Fold>
+int Bounded<Fold>::runToEnd(Closure& c, size_t p) {
+    const size_t length = n - p;
+    if (length < static_cast<size_t>(c.low)) return 0;
+    if (c.extra >= 0 && length - static_cast<size_t>(c.low) > static_cast<size_t>(c.extra))
+        return 0;
+    if (runEnd(c, p, n) != n) return 0;
+    span.end = s + n;
+    return 1;
 }
 
 // Tries the rest after closure c at every offset from hi down to lo, as the
@@ -151,6 +182,42 @@ int Bounded<Fold>::backOff(Closure& c, int row, size_t lo, size_t hi) {
     return 0;
 }
 
+// passAccepted(c, q, last, stop): the first offset from q on that is last,
+// or holds the byte stop, or a byte that c rejects (the terminating NUL
+// included). One loop per kind of element keeps the test of each byte
+// short.
+template <bool Fold>
+size_t Bounded<Fold>::passAccepted(const Closure& c, size_t q, size_t last, unsigned stop) const {
+    const char* set = c.operands;
+    switch (c.base) {
+        case RE_NEG_CLASS:
+            return passWhile(q, last, stop,
+                             [set](unsigned b) { return b >= 128 || !inSet(set, b); });
+        case RE_CLASS:
+            return passWhile(q, last, stop, [set](unsigned b) { return b < 128 && inSet(set, b); });
+        case RE_WIDE_CLASS:
+            return passWhile(q, last, stop, [set](unsigned b) { return inSet(set, b); });
+        case RE_ANY:
+            return passWhile(q, last, stop, [](unsigned) { return true; });
+        case RE_CHAR: {
+            const unsigned literal = static_cast<unsigned char>(*set);
+            return passWhile(q, last, stop, [literal](unsigned b) { return b == literal; });
+        }
+        default:
+            return q;  // no other element is a closure
+    }
+}
+
+// passOver(c, q, last): when the rest after c starts with a literal, the
+// first offset from q on that is last, or holds the literal, or a byte c
+// rejects; the shortest-first loop passes every offset before it without a
+// try. Otherwise q.
+template <bool Fold>
+size_t Bounded<Fold>::passOver(const Closure& c, size_t q, size_t last) const {
+    if (c.restOp != RE_CHAR || !c.restOperands) return q;
+    return passAccepted(c, q, last, static_cast<unsigned char>(*c.restOperands));
+}
+
 // Closure c entered at offset p, shortest run first: takes its minimum, then
 // tries the rest after each further occurrence, measuring the run only as
 // far as the tries go. Offsets known to fail are passed over; in this order
@@ -166,6 +233,7 @@ int Bounded<Fold>::shortestFirstFrom(Closure& c, int row, size_t p) {
                             ? n
                             : lo + static_cast<size_t>(c.extra);
     for (;;) {
+        q = passOver(c, q, last);
         if (c.failKnown && q >= c.failFrom && q < c.failTo) {
             q = c.failTo;
         } else {
@@ -219,6 +287,7 @@ int Bounded<Fold>::enter(size_t at, int row) {
                 // search takes no program with any other opcode.
                 if (!isOneCharacter(op) || !(op & RE_STAR)) return 0;
                 Closure& c = closures[row];
+                if (c.restIsEnd) return runToEnd(c, p);
                 if (shortestFirst) return shortestFirstFrom(c, row + 1, p);
                 const size_t cap = n + 1;
                 size_t limit = cap;
@@ -277,6 +346,8 @@ int boundedSearch(const char* subject, size_t length, const char* prog, int clos
             countsOf(op, e + 1, c.low, c.extra);
             c.rest = e + 1 + operandBytes(op);
             c.restOperands = nullptr;
+            c.restIsEnd = static_cast<unsigned char>(c.rest[0]) == RE_END_ANCHOR &&
+                          static_cast<unsigned char>(c.rest[1]) == RE_END;
             const char* r = c.rest;
             while (static_cast<unsigned char>(*r) == RE_GROUP_START ||
                    static_cast<unsigned char>(*r) == RE_GROUP_END)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "regexp/access.h"
 #include "regexp/facts.h"
 #include "regexp/matcher.h"
 #include "regexp/opcodes.h"
@@ -17,29 +18,29 @@ namespace {
 // The constructor's scratch buffer; a program holds at most size - 1 bytes.
 const int scratchSize = 2000;
 
-// An object's program lives in a block that starts with the program's facts,
-// found once when the program is made, so that no match walks the program
-// for them again; the object's program pointer points just past them.
-const size_t factsBytes = (sizeof(ProgramFacts) + 15) / 16 * 16;
+// An object's program lives in a block that starts with a ProgramHeader,
+// whose facts are found once when the program is made, so that no match
+// walks the program for them again; the object's program pointer points
+// just past the header.
 
-// A block holding the n bytes of program and their facts; returns the
+// A block holding the n bytes of program and their header; returns the
 // program's place in it.
 char* makeProgram(const char* program, size_t n) {
-    char* block = new char[factsBytes + n];
-    new (block) ProgramFacts(factsOf(program));
-    std::memcpy(block + factsBytes, program, n);
-    return block + factsBytes;
+    char* block = new char[headerBytes + n];
+    new (block) ProgramHeader{factsOf(program), nullptr, nullptr};
+    std::memcpy(block + headerBytes, program, n);
+    return block + headerBytes;
 }
 
 void freeProgram(char* program) {
-    if (program) delete[] (program - factsBytes);
+    if (program) delete[] (program - headerBytes);
 }
 
 // The facts stored before the object's own program; null for any other
 // program (a caller's own buffer), whose facts are found afresh.
 const ProgramFacts* storedFacts(const char* prog, const char* own) {
     if (!own || prog != own) return nullptr;
-    return std::launder(reinterpret_cast<const ProgramFacts*>(own - factsBytes));
+    return &headerOf(own)->facts;
 }
 
 // A fresh copy of a whole program (it may hold zero bytes), or null.
@@ -62,6 +63,19 @@ int programLength(const char* program) {
         if (operands < 0) return at;  // RE_END
         at += operands;
     }
+}
+
+bool programsEqual(const char* a, const char* b) {
+    const int n = programLength(a);
+    return n == programLength(b) && std::memcmp(a, b, static_cast<size_t>(n)) == 0;
+}
+
+bool comparedOnce(const ProgramHeader* h, const char* program, const char* reference) {
+    if (h->equalTo == reference) return true;
+    if (h->differsFrom == reference) return false;
+    const bool equal = programsEqual(program, reference);
+    (equal ? h->equalTo : h->differsFrom) = reference;
+    return equal;
 }
 
 }  // namespace tessel_detail

@@ -1,5 +1,6 @@
 // The search behind RegExp::match, step and advance: quick tests that rule out a subject or a start position, and the choice
 // between the plain and the bounded matcher.
+#include <cstdint>
 #include <cstring>
 
 #include "regexp/facts.h"
@@ -50,6 +51,50 @@ bool tailFits(const ProgramFacts& f, const char* prog, const char* subject, size
     return true;
 }
 
+// findFolded(s, end, lower): the first byte from s up to end that is the
+// lower-case letter lower or its upper-case twin (the two bytes that equal
+// lower once the bit of value 32 is set), or end. Eight bytes are tested at
+// a time: a byte that folds to lower becomes a zero byte of x, and the
+// lowest flagged byte of (x - ones) & ~x & highs is the first zero byte (a
+// flag above it may be false, never one below). On a little-endian machine
+// the flag gives the byte's place and the last bytes are tested as the word
+// that ends at end; elsewhere the byte loop finds them.
+const char* findFolded(const char* s, const char* end, unsigned lower) {
+    const uint64_t ones = 0x0101010101010101u;
+    const uint64_t highs = ones * 0x80u;
+    const uint64_t want = ones * lower;
+    const auto foldsToLower = [&](const char* at) {
+        uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        return (word | ones * 0x20u) ^ want;  // zero bytes where a byte folds to lower
+    };
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (end - s >= 8) {
+        for (; end - s >= 8; s += 8) {
+            const uint64_t x = foldsToLower(s);
+            const uint64_t flags = (x - ones) & ~x & highs;
+            if (flags != 0) return s + (__builtin_ctzll(flags) >> 3);
+        }
+        if (s == end) return end;
+        // The bytes before s in the last word are already searched: they
+        // become 0xff, which is no zero byte and lends no borrow.
+        const int searched = 8 - static_cast<int>(end - s);
+        const uint64_t x = foldsToLower(end - 8) | ((uint64_t(1) << (8 * searched)) - 1);
+        const uint64_t flags = (x - ones) & ~x & highs;
+        return flags != 0 ? end - 8 + (__builtin_ctzll(flags) >> 3) : end;
+    }
+#else
+    while (end - s >= 8) {
+        const uint64_t x = foldsToLower(s);
+        if (((x - ones) & ~x & highs) != 0) break;
+        s += 8;
+    }
+#endif
+    while (s < end && (static_cast<unsigned char>(*s) | 32u) != lower)
+        ++s;
+    return s;
+}
+
 // requiredFound: the subject holds the program's required characters in
 // order; false rules out every match.
 template <bool Fold>
@@ -65,12 +110,7 @@ bool requiredFound(const ProgramFacts& f, const char* subject, size_t length) {
             s = static_cast<const char*>(std::memchr(s, static_cast<int>(c), static_cast<size_t>(end - s)));
             if (!s) return false;
         } else {
-            // c is an upper-case letter: a byte folds to it when it is c or
-            // its lower case, the two bytes that agree with c but for the
-            // bit of value 32.
-            const unsigned lower = c | 32u;
-            while (s < end && (static_cast<unsigned char>(*s) | 32u) != lower)
-                ++s;
+            s = findFolded(s, end, c | 32u);
             if (s == end) return false;
         }
         ++s;

@@ -2,13 +2,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "tessel/cstring.h"
 
 namespace {
 
-// The fixed area every sformat call formats into.
+// The fixed area every sformat call formats into, on the stack.
 constexpr size_t formatAreaSize = 2048;
 
 }  // namespace
@@ -33,16 +32,17 @@ CString upperCase(const CString& s) {
 CString sformat(const char* format, ...) {
     // vsnprintf never writes past the area and always terminates, so a text
     // that does not fit is cut to its first formatAreaSize - 1 characters.
-    std::unique_ptr<char[]> area(new char[formatAreaSize]);
+    // The area lives on the stack: a call allocates only its result.
+    char area[formatAreaSize];
     area[0] = '\0';
     if (format) {
         va_list args;
         va_start(args, format);
-        std::vsnprintf(area.get(), formatAreaSize, format, args);
+        std::vsnprintf(area, formatAreaSize, format, args);
         va_end(args);
     }
     CString result;
-    result = area.get();
+    result = area;
     return result;
 }
 

@@ -31,6 +31,10 @@
 
 #include "tessel/export.h"
 
+namespace tessel_detail {
+struct RegExpAccess;
+}
+
 // RegExp: owns one compiled program (or none, when default-built or when its
 // compile failed: it then matches nothing), knows whether the expression is
 // anchored and whether it ignores case, and records where its last successful
@@ -99,6 +103,10 @@ class TESSEL_API RegExp {
     static int re_error;
 
   private:
+    // The library's date and time readers recognise the forms of their own
+    // static expressions without a search, and record what one would.
+    friend struct tessel_detail::RegExpAccess;
+
     char* program;           // owned; first opcode through RE_END, or null
     int anchored;            // 1 when the pattern began with ^ or ~
     int ignoreCase;          // nonzero: pattern and subjects upper-cased

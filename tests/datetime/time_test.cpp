@@ -265,4 +265,24 @@ TEST(TimeTest, OtherExpressionsReadAsSscanfReads) {
     EXPECT_EQ(countOf(Time(CString("7:05"))), 25500);
 }
 
+// Numbers read through a caller's patterns may be as large as a long holds;
+// the count is then taken modulo 2^32 without a signed overflow (which the
+// sanitizer build would report).
+TEST(TimeTest, HugeNumbersFromOtherExpressionsWrapWithoutOverflow) {
+    const CString saved = "^[0-9]\\{1,2\\}[^0-9][0-9]\\{1,2\\}$";
+    Time::timeFormat1 = "^[0-9]*:[0-9]*$";
+    const char* const texts[] = {"2147483647:59", "9223372036854775807:1", "99999999:99999999"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        long h = 0;
+        long m = 0;
+        std::sscanf(text, "%ld%*c%ld", &h, &m);
+        const uint32_t want = static_cast<uint32_t>(static_cast<unsigned long long>(m) * 60 +
+                                                    static_cast<unsigned long long>(h) * 3600);
+        EXPECT_EQ(countOf(Time(CString(text))), static_cast<int32_t>(want));
+    }
+    Time::timeFormat1 = saved;
+    EXPECT_EQ(countOf(Time(CString("7:05"))), 25500);
+}
+
 }  // namespace

@@ -79,4 +79,41 @@ TEST(SformatTest, FillsTheAreaExactlyOrCutsToFit) {
     EXPECT_EQ(std::string(cut), longer.substr(0, 2047));
 }
 
+TEST(SformatTest, CutsEveryKindOfOverlongText) {
+    // The cut falls inside padding, inside a number, between arguments and
+    // one byte either side of the limit; what survives is the full text's
+    // first 2047 characters.
+    const std::string a2046(2046, 'a');
+    const std::string a2048(2048, 'a');
+    struct Case {
+        const char* name;
+        CString got;
+        std::string full;
+    };
+    const Case cases[] = {
+        {"one short", sformat("%s", a2046.c_str()), a2046},
+        {"one over", sformat("%s", a2048.c_str()), a2048},
+        {"padding", sformat("%3000d", 42), std::string(2998, ' ') + "42"},
+        {"zero padding", sformat("%02050d", 7), std::string(2049, '0') + "7"},
+        {"inside a number", sformat("%s%d", a2046.c_str(), 12345), a2046 + "12345"},
+        {"between arguments", sformat("%s%s%c", a2046.c_str(), "x", 'y'), a2046 + "xy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string want = c.full.substr(0, 2047);
+        EXPECT_EQ(c.got.length(), static_cast<int>(want.size()));
+        EXPECT_EQ(std::string(c.got), want);
+    }
+}
+
+TEST(SformatTest, RepeatedCallsKeepNoTextOfEarlierOnes) {
+    // Each call starts from an empty area: a short text after a long one
+    // carries nothing of it, and an empty result is empty.
+    const std::string longer(3000, 'z');
+    EXPECT_EQ(sformat("%s", longer.c_str()).length(), 2047);
+    EXPECT_STREQ(sformat("%d", 1), "1");
+    EXPECT_EQ(sformat("%s", "").length(), 0);
+    EXPECT_STREQ(sformat("%s", ""), "");
+}
+
 }  // namespace
