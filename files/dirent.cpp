@@ -1,5 +1,6 @@
 // Dirent: a directory entry, its packed stamp and its comparisons.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "files/entry.h"
@@ -54,7 +55,86 @@ int compareNames(const CString& a, const CString& b) {
     }
 }
 
+// Keyed: an entry of a sort by name, with the first 16 bytes of its name,
+// folded, as two big-endian words (zeros after the name's end): keys that
+// differ order their names as compareNames does.
+struct Keyed {
+    std::uint64_t high;
+    std::uint64_t low;
+    Dirent* entry;
+};
+
+Keyed keyOf(Dirent* entry) {
+    const unsigned char* s =
+        reinterpret_cast<const unsigned char*>(static_cast<const char*>(entry->name()));
+    std::uint64_t words[2] = {0, 0};
+    bool ended = false;
+    for (int i = 0; i < 16; ++i) {
+        const unsigned char c = ended ? 0 : fold.to[s[i]];
+        ended = c == 0;
+        words[i / 8] = (words[i / 8] << 8) | c;
+    }
+    return Keyed{words[0], words[1], entry};
+}
+
+bool before(const Keyed& a, const Keyed& b) {
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    return compareNames(a.entry->name(), b.entry->name()) < 0;
+}
+
+// quickSort: SortableArray's QSort step for step (the same pivot drawn from
+// rand(), the same scans, swaps and recursion), so the order made is the
+// same, ties included.
+void quickSort(Keyed* table, long long first, long long last) {
+    const long long position = last > first ? first + std::rand() % (last - first) : first;
+    const Keyed pivot = table[position];
+    long long i = first;
+    long long j = last;
+    for (;;) {
+        while (i < last && before(table[i], pivot))
+            ++i;
+        while (j > first && before(pivot, table[j]))
+            --j;
+        if (i > j) break;
+        if (i != j) {
+            const Keyed swap = table[i];
+            table[i] = table[j];
+            table[j] = swap;
+        }
+        ++i;
+        --j;
+        if (i > j) break;
+    }
+    if (first < j) quickSort(table, first, j);
+    if (i < last) quickSort(table, i, last);
+}
+
 }  // namespace
+
+namespace tessel_detail {
+
+void sortByName(Dirent** table, int count) {
+    bool whole = true;  // every slot holds an entry
+    for (int k = 0; k < count && whole; ++k)
+        whole = table[k] != nullptr;
+    Keyed* keyed = whole ? static_cast<Keyed*>(std::malloc(static_cast<size_t>(count) *
+                                                             sizeof(Keyed)))
+                         : nullptr;
+    if (keyed == nullptr) {
+        // No room for the keys, or a slot without an entry: the plain sort.
+        SortableArray<Dirent>::QSort(table, 0, count - 1, nullptr);
+        return;
+    }
+    for (int k = 0; k < count; ++k)
+        keyed[k] = keyOf(table[k]);
+    quickSort(keyed, 0, count - 1);
+    for (int k = 0; k < count; ++k)
+        table[k] = keyed[k].entry;
+    std::free(keyed);
+}
+
+}  // namespace tessel_detail
 
 Dirent::Dirent()
     : entrySize(0),

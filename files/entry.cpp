@@ -1,5 +1,5 @@
-// Entries made from platform records: the packed stamp's fields, the entry
-// itself, and whether a walk enters it.
+// What platform records tell: the packed stamp's fields, and whether a walk
+// enters an entry.
 #include "files/entry.h"
 
 #include <cstring>
@@ -22,10 +22,6 @@ FTIME unpackTime(unsigned short w) {
     t.minutes = (w >> 5) & 0x3F;
     t.hours = (w >> 11) & 0x1F;
     return t;
-}
-
-Dirent entryOf(Directory* dir, const FindRecord& r) {
-    return Dirent(dir, r.name, unpackDate(r.date), unpackTime(r.time), r.sizeLow, r.attributes);
 }
 
 bool isDirectoryToEnter(const FindRecord& r) {

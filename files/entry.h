@@ -1,4 +1,4 @@
-// Internal: entries made from platform records, and what a record tells.
+// Internal: what a platform record tells of its entry.
 #ifndef TESSEL_FILES_ENTRY_H
 #define TESSEL_FILES_ENTRY_H
 
@@ -11,9 +11,6 @@ namespace tessel_detail {
 // word (0 gives all fields 0).
 FDATE unpackDate(unsigned short w);
 FTIME unpackTime(unsigned short w);
-
-// entryOf(dir, record): the entry for a complete record, owned by dir.
-Dirent entryOf(Directory* dir, const tessel_platform::FindRecord& record);
 
 // isDirectoryToEnter(record): whether a walk descends into the entry: a
 // directory that is not a link (no reparse-point bit 0x400), other than "."

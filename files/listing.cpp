@@ -4,6 +4,7 @@
 
 #include "files/curdir.h"
 #include "files/entry.h"
+#include "files/nametest.h"
 #include "files/pathtext.h"
 #include "platform/platform.h"
 #include "tessel/dir.h"
@@ -31,7 +32,9 @@ int Directory::fill(const char* wildcard) {
     // An empty path names no directory (its drive had none that could be
     // read): list nothing rather than the root that "\\*" would search.
     if (dirPath.length() == 0) return size();
-    RegExp re = FileExp2RegExp(CString(wildcard));
+    const CString pattern(wildcard);
+    RegExp re = FileExp2RegExp(pattern);
+    const tessel_detail::NameTest test(pattern, re);
     FindRecord r;
     r.namesOnly = true;
     FindHandle h = operations.findFirst(mergePath(dirPath, "*"), &r);
@@ -40,8 +43,8 @@ int Directory::fill(const char* wildcard) {
     bool more = true;
     if (std::strcmp(r.name, ".") != 0) {
         // A root has no "." and ".."; list them as the other directories do.
-        const bool dot = re == ".";
-        const bool dotDot = re == "..";
+        const bool dot = test(".");
+        const bool dotDot = test("..");
         if (dot || dotDot) {
             while (more && !lookUp(h, &r))
                 more = operations.findNext(h, &r) != 0;
@@ -50,7 +53,7 @@ int Directory::fill(const char* wildcard) {
         }
     }
     for (; more; more = operations.findNext(h, &r) != 0) {
-        if (re == r.name && lookUp(h, &r))
+        if (test(r.name) && lookUp(h, &r))
             append(r.name, r.date, r.time, r.sizeLow, r.attributes);
     }
     operations.findClose(h);

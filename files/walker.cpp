@@ -2,12 +2,38 @@
 #include <cstring>
 
 #include "files/entry.h"
+#include "files/nametest.h"
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
 using tessel_platform::FindHandle;
 using tessel_platform::FindRecord;
 using tessel_platform::operations;
+
+namespace {
+
+// findFirstIn(dir, record): starts the enumeration of every entry of dir,
+// the pattern being the text of mergePath(dir, "*"). With a backslash or a
+// slash as the separator, the usual case, the pattern is built on the stack
+// instead of in a new value; any other separator, or a long path or one
+// holding a NUL, takes mergePath.
+FindHandle findFirstIn(const CString& dir, FindRecord* record) {
+    const char sep = pathSeparator()[0];
+    const char* text = dir;
+    const size_t n = static_cast<size_t>(dir.length());
+    char pattern[1024];
+    if ((sep != '\\' && sep != '/') || n + 3 > sizeof pattern || std::strlen(text) != n)
+        return operations.findFirst(mergePath(dir, "*"), record);
+    size_t k = 0;
+    for (; k < n; ++k)
+        pattern[k] = text[k] == '\\' || text[k] == '/' ? sep : text[k];
+    if (n == 0 || text[n - 1] != sep) pattern[k++] = sep;
+    pattern[k++] = '*';
+    pattern[k] = '\0';
+    return operations.findFirst(pattern, record);
+}
+
+}  // namespace
 
 FileTreeWalker::FileTreeWalker(const char* dir) : Directory(dir) {}
 
@@ -32,7 +58,9 @@ int FileTreeWalker::walk(const char* path, unsigned int depth) {
     RegExp re = FileExp2RegExp(file);
     baseDir = dirPath;
     unsigned int counter = depth;
-    return doWalk(copyOf(dirPath), re, counter);
+    // The expression is this call's own, so the common wildcards may be
+    // tested without it (its match positions are never read).
+    return search(copyOf(dirPath), tessel_detail::NameTest(file, re), counter, nullptr);
 }
 
 // doWalk tests each name before it makes an entry and looks an entry up
@@ -40,13 +68,15 @@ int FileTreeWalker::walk(const char* path, unsigned int depth) {
 // whether it is a directory: a directory the read names as one is entered
 // without a look-up. An entry that vanished before its look-up is skipped.
 int FileTreeWalker::doWalk(const CString dir, RegExp& re, unsigned int& depth) {
-    return search(dir, re, depth, nullptr);
+    // The caller's expression runs on every name: its match positions stay
+    // those of the last name tested.
+    return search(dir, tessel_detail::NameTest(re), depth, nullptr);
 }
 
 // search opens each subdirectory from the enumeration of its parent, which
 // stays open while the subdirectory is searched.
-int FileTreeWalker::search(const CString& dir, RegExp& re, unsigned int& depth,
-                           FindHandle parent) {
+int FileTreeWalker::search(const CString& dir, const tessel_detail::NameTest& test,
+                           unsigned int& depth, FindHandle parent) {
     const CString saved = dirPath;
     dirPath = dir;
     searching(dirPath);
@@ -54,19 +84,24 @@ int FileTreeWalker::search(const CString& dir, RegExp& re, unsigned int& depth,
     FindRecord r;
     r.namesOnly = true;
     r.parent = parent;
-    FindHandle h = operations.findFirst(mergePath(dirPath, "*"), &r);
+    FindHandle h = findFirstIn(dirPath, &r);
     if (h != nullptr) {
         do {
-            const bool report = re == r.name;
+            const bool report = test(r.name);
             if ((report || r.kind == tessel_platform::kindUnknown) &&
                 !tessel_platform::lookUp(h, &r))
                 continue;
-            if (report) result = found(tessel_detail::entryOf(this, r)) != 0 ? 1 : 0;
+            if (report) {
+                Dirent entry;
+                entry.set(this, r.name, tessel_detail::unpackDate(r.date),
+                          tessel_detail::unpackTime(r.time), r.sizeLow, r.attributes);
+                result = found(entry) != 0 ? 1 : 0;
+            }
             // Links and junctions (0x400) are reported but not entered, so
             // a cycle of links cannot make the walk endless.
             if (result != 0 && tessel_detail::isDirectoryToEnter(r)) {
                 --depth;
-                if (depth != 0) result = search(mergePath(dirPath, r.name), re, depth, h);
+                if (depth != 0) result = search(mergePath(dirPath, r.name), test, depth, h);
                 ++depth;
             }
         } while (result != 0 && operations.findNext(h, &r));

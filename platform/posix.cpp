@@ -33,6 +33,7 @@ struct FindState {
     struct stat self;  // the directory itself: the facts of its "."
     struct stat up;    // its parent, when opened below an open enumeration
     char* pattern;     // the directory part of the pattern, with its separator
+    size_t patternLength;
 };
 
 namespace {
@@ -234,7 +235,7 @@ DIR* openBelow(FindState* parent, const char* pattern, size_t dirLength) {
     const char* start = parent->pattern;
     if (start[0] != '\0' && start[1] == ':') start += 2;
     if (!isSeparator(*start)) return nullptr;
-    const size_t parentLength = std::strlen(parent->pattern);
+    const size_t parentLength = parent->patternLength;
     if (dirLength < parentLength + 2 || std::strncmp(pattern, parent->pattern, parentLength) != 0)
         return nullptr;
     const char* name = pattern + parentLength;
@@ -268,8 +269,11 @@ FindHandle posixFindFirst(const char* pattern, FindRecord* record) {
     // Cut the pattern into the directory and the last component, which
     // must be "*": the library always asks for every entry.
     const char* last = nullptr;
-    for (const char* p = pattern; *p != '\0'; ++p)
-        if (isSeparator(*p)) last = p;
+    for (const char* p = pattern + std::strlen(pattern); p != pattern;)
+        if (isSeparator(*--p)) {
+            last = p;
+            break;
+        }
     size_t dirLength = 0;
     if (last != nullptr)
         dirLength = static_cast<size_t>(last - pattern + 1);
@@ -304,6 +308,7 @@ FindHandle posixFindFirst(const char* pattern, FindRecord* record) {
     if (h->upKnown) h->up = parent->self;
     // Kept so that the directories below this one can be opened from it.
     h->pattern = static_cast<char*>(std::malloc(dirLength + 1));
+    h->patternLength = dirLength;
     if (h->pattern != nullptr) {
         std::memcpy(h->pattern, pattern, dirLength);
         h->pattern[dirLength] = '\0';

@@ -158,11 +158,12 @@ class TESSEL_API Dirent {
 
   private:
     friend class Directory;
+    friend class FileTreeWalker;  // fills the entry it reports in place
     // dropCache(): deletes the cached Date and Time.
     TESSEL_LOCAL void dropCache() const;
     // set(dir, name, date, time, size, mode): this entry becomes the one the
     // six-argument constructor makes, in place (a listing fills its fresh
-    // slots so, without a temporary entry).
+    // slots so, and a walk the entry it reports: one copy of the name).
     TESSEL_LOCAL void set(Directory* dir, const char* name, FDATE date, FTIME time,
                           unsigned long size, unsigned long mode);
 
@@ -240,7 +241,9 @@ class Array {
 };
 
 // SortableArray<T>: an Array with an in-place quicksort. All sorts share one
-// static pivot element, made on the first sort and destroyed at unload.
+// static pivot element, made on the first sort and destroyed at unload; the
+// default sort of entries (by name) keeps its pivot beside the table instead
+// and makes the same order.
 template <class T>
 class SortableArray : public Array<T> {
   public:
@@ -332,6 +335,9 @@ TESSEL_API CString expandDir(CString base, CString run);
 namespace tessel_platform {
 struct FindState;
 }
+namespace tessel_detail {
+class NameTest;
+}
 
 // FileTreeWalker: walks a directory tree depth-first and reports every entry
 // whose name matches a wildcard to found. Derive and override the hooks.
@@ -370,10 +376,11 @@ class TESSEL_API FileTreeWalker : public Directory {
     CString baseDir;  // where the last walk started
 
   private:
-    // search(dir, re, depth, parent): doWalk's work; parent is the open
-    // enumeration that delivered dir, or null.
-    TESSEL_LOCAL int search(const CString& dir, RegExp& re, unsigned int& depth,
-                            tessel_platform::FindState* parent);
+    // search(dir, test, depth, parent): doWalk's work, reporting the names
+    // that pass test; parent is the open enumeration that delivered dir, or
+    // null.
+    TESSEL_LOCAL int search(const CString& dir, const tessel_detail::NameTest& test,
+                            unsigned int& depth, tessel_platform::FindState* parent);
 };
 
 #endif  // TESSEL_DIR_H

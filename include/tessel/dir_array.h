@@ -18,11 +18,41 @@ namespace tessel_detail {
 // time enlarges its table only at every doubling; 0 when the table could
 // not be addressed.
 inline size_t tableSlots(long long count, size_t slotSize) {
-    size_t slots = 1;
-    while (static_cast<long long>(slots) < count)
-        slots *= 2;
+    int bits = 0;  // of count - 1: the power of two that holds count
+    if (count > 1) {
+        const unsigned long long above = static_cast<unsigned long long>(count - 1);
+#if defined(__GNUC__)
+        bits = 64 - __builtin_clzll(above);
+#else
+        while ((above >> bits) != 0)
+            ++bits;
+#endif
+    }
+    if (bits >= static_cast<int>(sizeof(size_t) * CHAR_BIT) - 1) return 0;
+    const size_t slots = static_cast<size_t>(1) << bits;
     return slots > SIZE_MAX / slotSize ? 0 : slots;
 }
+
+// PivotInPlace<T>: whether a default sort (by T::operator<) may compare
+// against the pivot element where it lies instead of against a copy of it:
+// true for types whose operator< reads values alone, so that the answers,
+// and with them the order made, are the same.
+template <class T>
+struct PivotInPlace {
+    static constexpr bool value = false;
+};
+
+// A Dirent compares by its name alone (dir.h defines it before this file).
+template <>
+struct PivotInPlace<Dirent> {
+    static constexpr bool value = true;
+};
+
+// sortByName(table, count): the default sort of entries inside the library:
+// the same partitions around the same random pivots as QSort, with each
+// name's first bytes, folded, read once into a key beside its pointer, so
+// that most comparisons touch neither the entry nor its name.
+TESSEL_LOCAL void sortByName(Dirent** table, int count);
 
 }  // namespace tessel_detail
 
@@ -194,6 +224,12 @@ SortableArray<T>& SortableArray<T>::operator=(SortableArray<T>& other) {
 template <class T>
 void SortableArray<T>::sort(int (*f)(const T*, const T*)) {
     if (this->Size() < 2 || this->slots == nullptr) return;
+    if constexpr (tessel_detail::PivotInPlace<T>::value) {
+        if (f == nullptr) {
+            tessel_detail::sortByName(this->slots, this->Size());
+            return;
+        }
+    }
     QSort(this->slots, 0, this->Size() - 1, f);
 }
 
@@ -212,15 +248,21 @@ void SortableArray<T>::QSort(T** table, int start, int end, int (*f)(const T*, c
     const long long first = start;
     const long long last = end;
     const long long position = last > first ? first + std::rand() % (last - first) : first;
-    pivot = *table[position];
+    // Partitioning moves only pointers, so the element stays where it is and
+    // unchanged while it serves as the pivot.
+    T* p = table[position];
+    if (f != nullptr || !tessel_detail::PivotInPlace<T>::value) {
+        pivot = *p;
+        p = &pivot;
+    }
     long long i = first;
     long long j = last;
     for (;;) {
         // The bounds tests matter only for a comparison that is not a
         // consistent order; they keep the scans inside the range.
-        while (i < last && Before(table[i], &pivot, f))
+        while (i < last && Before(table[i], p, f))
             ++i;
-        while (j > first && Before(&pivot, table[j], f))
+        while (j > first && Before(p, table[j], f))
             --j;
         if (i > j) break;
         if (i != j) {

@@ -317,4 +317,38 @@ TEST(SortableArrayTest, DirentArraysSortByNameIgnoringCaseOrBySize) {
     EXPECT_STREQ(copy[4].name(), "a.c");
 }
 
+// byName: the default order of entries, through a comparator, so that the
+// sort takes its copied pivot.
+int byName(const Dirent* a, const Dirent* b) {
+    Dirent& x = const_cast<Dirent&>(*a);
+    return (x < *b) ? -1 : (x > *b) ? 1 : 0;
+}
+
+// The default sort of entries compares against the pivot entry in place;
+// with the same random pivots it must make exactly the order that the copied
+// pivot makes, also among names that differ only in case.
+TEST(SortableArrayTest, DefaultSortOfEntriesMatchesTheCopiedPivot) {
+    const int count = 3000;
+    SortableArray<Dirent> byDefault(0, -1, 1);
+    SortableArray<Dirent> byComparator(0, -1, 1);
+    for (int i = 0; i < count; ++i) {
+        std::string name = "n" + std::to_string(i * 7919 % 97);
+        if (i % 3 == 1) name[0] = 'N';
+        if (i % 5 == 0) name += "_x";
+        byDefault[i] = named(name.c_str(), static_cast<unsigned long>(i));
+        byComparator[i] = named(name.c_str(), static_cast<unsigned long>(i));
+    }
+    for (unsigned seed : {1u, 42u, 20261212u}) {
+        SCOPED_TRACE(seed);
+        std::srand(seed);
+        byDefault.sort(nullptr);
+        std::srand(seed);
+        byComparator.sort(byName);
+        for (int i = 0; i < count; ++i) {
+            ASSERT_STREQ(byDefault[i].name(), byComparator[i].name()) << i;
+            ASSERT_EQ(byDefault[i].size(), byComparator[i].size()) << i;
+        }
+    }
+}
+
 }  // namespace
