@@ -23,9 +23,29 @@ struct FindState {
 
 namespace {
 
-// copyRecord(data, record): the four fields the library uses. A time the
-// packed words cannot hold is clamped to the nearest stamp they can, as the
-// POSIX backend does.
+// packedStamp(time): the packed words of a last-write time. A time the
+// words cannot hold is clamped to the nearest stamp they can, as the POSIX
+// backend does. The range is checked first: FileTimeToDosDateTime is not
+// trusted with it, as some implementations report success for a time after
+// 2107 with the year wrapped around (2108-01-01 packing as 1980-01-01).
+PackedStamp packedStamp(const FILETIME& time) {
+    SYSTEMTIME st;
+    if (!FileTimeToSystemTime(&time, &st))
+        return time.dwHighDateTime >= 0x80000000u ? latestStamp() : earliestStamp();
+    if (st.wYear < 1980) return earliestStamp();
+    if (st.wYear > 2107) return latestStamp();
+    WORD date = 0;
+    WORD clock = 0;
+    if (FileTimeToDosDateTime(&time, &date, &clock)) {
+        PackedStamp stamp;
+        stamp.date = date;
+        stamp.time = clock;
+        return stamp;
+    }
+    return packStamp(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond);
+}
+
+// copyRecord(data, record): the four fields the library uses.
 void copyRecord(const WIN32_FIND_DATAA& data, FindRecord* record) {
     std::memcpy(record->name, data.cFileName, sizeof record->name);
     record->name[sizeof record->name - 1] = '\0';
@@ -39,19 +59,7 @@ void copyRecord(const WIN32_FIND_DATAA& data, FindRecord* record) {
     else
         record->kind = kindOther;
     record->complete = true;
-    WORD date = 0;
-    WORD time = 0;
-    if (FileTimeToDosDateTime(&data.ftLastWriteTime, &date, &time)) {
-        record->date = date;
-        record->time = time;
-        return;
-    }
-    SYSTEMTIME st;
-    PackedStamp stamp = earliestStamp();
-    if (FileTimeToSystemTime(&data.ftLastWriteTime, &st))
-        stamp = packStamp(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond);
-    else if (data.ftLastWriteTime.dwHighDateTime >= 0x80000000u)
-        stamp = latestStamp();
+    const PackedStamp stamp = packedStamp(data.ftLastWriteTime);
     record->date = stamp.date;
     record->time = stamp.time;
 }

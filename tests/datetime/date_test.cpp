@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "../support/relations.h"
 #include "local_zone.h"
+#include "support/utc.h"
 #include "tessel/date.h"
 
 namespace {
@@ -21,17 +23,25 @@ short dayNumberOf(const Date& d) {
     return static_cast<short>(d);
 }
 
-// The calendar of the C library for day number n (day 1 is 1 January 1970).
-std::tm civilDay(int n) {
-    const std::time_t t = static_cast<std::time_t>(n - 1) * secondsPerDay;
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    return tm;
+using tessel_test::utcFields;
+using tessel_test::utcSeconds;
+
+// The proleptic Gregorian calendar for day number n (day 1 is 1 January
+// 1970), computed independently of the date module.
+tessel_test::UtcFields civilDay(int n) {
+    return utcFields(static_cast<long long>(n - 1) * secondsPerDay);
 }
 
-// The C library's weekday (0 Sunday) as Date counts it (1 Monday, 7 Sunday).
-short weekdayOf(const std::tm& tm) {
-    return static_cast<short>((tm.tm_wday + 6) % 7 + 1);
+// The weekday of day number n as Date counts it (1 Monday, 7 Sunday):
+// 1 January 1970 was a Thursday.
+short weekdayOf(int n) {
+    return static_cast<short>(((n + 2) % 7 + 7) % 7 + 1);
+}
+
+// Whether a clock value fits the interface's long, which has 32 bits on
+// 64-bit Windows: there clock values end on 19 January 2038.
+bool fitsLong(long long t) {
+    return t >= LONG_MIN && t <= LONG_MAX;
 }
 
 TEST(CalendarTest, ExportedTables) {
@@ -196,20 +206,16 @@ TEST(CalendarTest, DayNumberConstructor) {
 // back.
 TEST(CalendarTest, AgreesWithTheCLibraryOnEveryDay) {
     for (int n = 1; n <= 32507; ++n) {
-        const std::tm tm = civilDay(n);
+        const tessel_test::UtcFields civil = civilDay(n);
         const Date d(static_cast<short>(n));
-        const short day = static_cast<short>(tm.tm_mday);
-        const short month = static_cast<short>(tm.tm_mon + 1);
-        const short year = static_cast<short>(tm.tm_year + 1900);
+        const short day = static_cast<short>(civil.day);
+        const short month = static_cast<short>(civil.month);
+        const short year = static_cast<short>(civil.year);
         EXPECT_EQ(d.year(), year) << "day number " << n;
         EXPECT_EQ(d.month(), month) << "day number " << n;
-        EXPECT_EQ(d.dayOfWeek(), weekdayOf(tm)) << "day number " << n;
+        EXPECT_EQ(d.dayOfWeek(), weekdayOf(n)) << "day number " << n;
         EXPECT_EQ(dayNumberOf(Date(day, month, year)), n) << "day number " << n;
-        std::tm back{};
-        back.tm_mday = day;
-        back.tm_mon = month - 1;
-        back.tm_year = year - 1900;
-        EXPECT_EQ(timegm(&back), static_cast<std::time_t>(n - 1) * secondsPerDay);
+        EXPECT_EQ(utcSeconds(year, month, day), static_cast<long long>(n - 1) * secondsPerDay);
         const CString text = d.shortCString();
         EXPECT_EQ(Date(text), d) << "day number " << n << ", text " << text;
         EXPECT_EQ(Date::gIsValidDate(text), 1) << text;
@@ -224,11 +230,11 @@ TEST(CalendarTest, DayNumbersOutsideTheRangeFollowTheCalendar) {
         if (n >= 0 && n <= 32507) continue;
         Date d;
         d += static_cast<short>(n);
-        const std::tm tm = civilDay(n);
+        const tessel_test::UtcFields civil = civilDay(n);
         ASSERT_EQ(dayNumberOf(d), n);
-        EXPECT_EQ(d.year(), tm.tm_year + 1900) << "day number " << n;
-        EXPECT_EQ(d.month(), tm.tm_mon + 1) << "day number " << n;
-        EXPECT_EQ(d.dayOfWeek(), weekdayOf(tm)) << "day number " << n;
+        EXPECT_EQ(d.year(), civil.year) << "day number " << n;
+        EXPECT_EQ(d.month(), civil.month) << "day number " << n;
+        EXPECT_EQ(d.dayOfWeek(), weekdayOf(n)) << "day number " << n;
         EXPECT_EQ(d.longCString().length(), 17) << "day number " << n;
         if (HasFailure()) break;
     }
@@ -368,7 +374,12 @@ TEST(LocalDateTest, FollowsTheLocalZone) {
         LocalZone zone("UTC0");
         EXPECT_EQ(Date(0L), Date(1, 1, 1970));
         EXPECT_EQ(Date(3658L * secondsPerDay + 86399L), Date(7, 1, 1980));
-        EXPECT_EQ(Date(32506L * secondsPerDay), Date(31, 12, 2058));
+        // The last day is out of a 32-bit long's reach (64-bit Windows).
+        const long long lastDay = 32506LL * secondsPerDay;
+        if (fitsLong(lastDay)) {
+            EXPECT_EQ(Date(static_cast<long>(lastDay)), Date(31, 12, 2058));
+        }
+        EXPECT_EQ(Date(2147483647L), Date(19, 1, 2038));  // the largest 32-bit value
         EXPECT_EQ(Date(22L * 3600), Date(1, 1, 1970));
     }
     {
@@ -381,13 +392,15 @@ TEST(LocalDateTest, OutsideTheRangeIsInvalidWithAllFieldsZero) {
     LocalZone zone("UTC0");
     // 1 January 67506 would wrap to 1970 if the year were narrowed to 16
     // bits before it is tested.
-    std::tm far{};
-    far.tm_mday = 1;
-    far.tm_year = 67506 - 1900;
-    const long farAway = static_cast<long>(timegm(&far));
-    for (const long t : {-secondsPerDay, 32507L * secondsPerDay, farAway, LONG_MAX, LONG_MIN}) {
+    // With a 32-bit long (64-bit Windows) the moments after 2038 cannot be
+    // passed, and LONG_MAX is a valid date (tested above).
+    std::vector<long long> candidates = {-secondsPerDay, LONG_MIN};
+    if (fitsLong(32507LL * secondsPerDay))
+        candidates.insert(candidates.end(),
+                          {32507LL * secondsPerDay, utcSeconds(67506, 1, 1), LONG_MAX});
+    for (const long long t : candidates) {
         SCOPED_TRACE(t);
-        const Date d(t);
+        const Date d(static_cast<long>(t));
         EXPECT_EQ(dayNumberOf(d), 0);
         EXPECT_EQ(d.year(), 0);
         EXPECT_EQ(d.month(), 0);

@@ -8,20 +8,22 @@
 
 #include <string>
 
+#include "support/env.h"
+
 class LocalZone {
   public:
     explicit LocalZone(const char* zone) {
         const char* old = getenv("TZ");
         hadZone = old != nullptr;
         if (hadZone) oldZone = old;
-        setenv("TZ", zone, 1);
+        tessel_test::setEnv("TZ", zone);
         tzset();
     }
     ~LocalZone() {
         if (hadZone) {
-            setenv("TZ", oldZone.c_str(), 1);
+            tessel_test::setEnv("TZ", oldZone.c_str());
         } else {
-            unsetenv("TZ");
+            tessel_test::unsetEnv("TZ");
         }
         tzset();
     }

@@ -17,6 +17,13 @@
 
 namespace {
 
+// Whether the runtime's local time converts clock values before 1970.
+#ifdef _WIN32
+const bool negativeClockConverts = false;
+#else
+const bool negativeClockConverts = true;
+#endif
+
 long countOf(const Time& t) {
     return static_cast<long>(t);
 }
@@ -103,7 +110,9 @@ TEST(TimeTest, ArithmeticWrapsAtThe32BitEnds) {
     EXPECT_EQ(t - Time(), INT32_MAX);
     Time low;
     low += INT32_MIN;
-    EXPECT_EQ(t - low, static_cast<long long>(INT32_MAX) - INT32_MIN);
+    // The difference is a long: with 32 bits (64-bit Windows) it wraps too.
+    const long long span = static_cast<long long>(INT32_MAX) - INT32_MIN;
+    EXPECT_EQ(t - low, sizeof(long) > 4 ? span : -1L);
 }
 
 TEST(TimeTest, DifferencesAndComparisons) {
@@ -192,7 +201,8 @@ TEST(LocalTimeTest, FollowsTheLocalZone) {
         LocalZone zone("UTC0");
         EXPECT_EQ(Time(68709L), Time(19, 5, 9));
         EXPECT_EQ(Time(20L * 86400 + 68709L), Time(19, 5, 9));
-        EXPECT_EQ(Time(-1L), Time(23, 59, 59));
+        // Windows converts no clock value before 1970.
+        EXPECT_EQ(Time(-1L), negativeClockConverts ? Time(23, 59, 59) : Time());
         EXPECT_EQ(Time(0L), Time());
     }
     {
@@ -203,8 +213,10 @@ TEST(LocalTimeTest, FollowsTheLocalZone) {
 }
 
 TEST(LocalTimeTest, UnconvertibleValueIsMidnight) {
-    EXPECT_EQ(Time(LONG_MAX), Time());
+    LocalZone zone("UTC0");
     EXPECT_EQ(Time(LONG_MIN), Time());
+    // A 32-bit long (64-bit Windows) ends on 19 January 2038 at 03:14:07.
+    EXPECT_EQ(Time(LONG_MAX), sizeof(long) > 4 ? Time() : Time(3, 14, 7));
 }
 
 TEST(LocalTimeTest, SystemTimeIsWithinTheDay) {

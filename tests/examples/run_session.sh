@@ -1,5 +1,6 @@
 #!/bin/sh
-# run_session.sh SESSION BINDIR WORKDIR: replays a session transcript. Each
+# run_session.sh SESSION BINDIR WORKDIR [EMULATOR]: replays a session
+# transcript; with EMULATOR (a cross build) the programs run through it. Each
 # line "$ command" is run by sh in WORKDIR, which holds the demo tree; the
 # transcript's other lines are the output expected of the command before
 # them, with "[status N]" after a command that ended with status N. WORKDIR
@@ -9,9 +10,31 @@ set -eu
 session=$1
 bindir=$2
 work=$3
+emulator=${4:-}
 . "$(dirname "$0")/demo_tree.sh"
 demo_tree "$work"
 
+if [ -n "$emulator" ]; then
+    # A command for each program that runs it through the emulator, with
+    # Windows line ends made plain and the program's status kept. The error
+    # stream comes first, as it does from an unbuffered stream beside a
+    # buffered one.
+    wrappers="$work.bin"
+    mkdir -p "$wrappers"
+    for exe in "$bindir"/*.exe; do
+        name=$(basename "$exe" .exe)
+        cat > "$wrappers/$name" <<EOF
+#!/bin/sh
+"$emulator" "$exe" "\$@" > "$work.stdout" 2> "$work.stderr"
+status=\$?
+tr -d '\\r' < "$work.stderr" >&2
+tr -d '\\r' < "$work.stdout"
+exit \$status
+EOF
+        chmod +x "$wrappers/$name"
+    done
+    bindir=$wrappers
+fi
 export PATH="$bindir:$PATH"
 export TZ=UTC
 unset SWITCHCHAR PATHSEP

@@ -1,12 +1,17 @@
 // Tests of the current drive and directory: queryCurrentDisk,
 // queryCurrentDir, changeDir and isDir, on a fixture tree; and of every
 // operation that enters a directory for a moment always coming back.
-#include <grp.h>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+// The tests of visits that must come back use POSIX names, modes and users.
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -30,7 +35,7 @@ class CurDirTest : public ::testing::Test {
     void SetUp() override {
         t.dir("work/src");
         t.file("work/a.txt");
-        ASSERT_EQ(chdir(t.path("work").c_str()), 0);
+        ASSERT_TRUE(fixture::enter(t.path("work")));
     }
     void TearDown() override {
         tessel_platform::operations = tessel_platform::nativeOperations;
@@ -44,21 +49,23 @@ class CurDirTest : public ::testing::Test {
 };
 
 TEST_F(CurDirTest, QueriesGiveTheFullNativePath) {
-    EXPECT_EQ(queryCurrentDisk(), 'C');
+    const char letter = t.letter();
+    EXPECT_EQ(queryCurrentDisk(), letter);
     EXPECT_STREQ(queryCurrentDir(0), t.drive("work").c_str());
-    EXPECT_STREQ(queryCurrentDir('c'), t.drive("work").c_str());
-    EXPECT_STREQ(queryCurrentDir('C'), t.drive("work").c_str());
+    EXPECT_STREQ(queryCurrentDir(static_cast<char>(std::tolower(letter))), t.drive("work").c_str());
+    EXPECT_STREQ(queryCurrentDir(letter), t.drive("work").c_str());
     {
         EnvGuard slash("PATHSEP", "/");
-        EXPECT_STREQ(queryCurrentDir(0), ("C:" + t.path("work")).c_str());
+        EXPECT_STREQ(queryCurrentDir(0), t.slashed("work").c_str());
     }
-    for (char drive : {'Q', 'd', '1', ':', '\\'}) {
+    const char missing = fixture::missingDrive();
+    for (char drive : {missing, static_cast<char>(std::tolower(missing)), '1', ':', '\\'}) {
         SCOPED_TRACE(std::string(1, drive));
         EXPECT_EQ(queryCurrentDir(drive).length(), 0);
         EXPECT_EQ(cwd(), t.path("work"));
     }
-    ASSERT_EQ(chdir("/"), 0);
-    EXPECT_STREQ(queryCurrentDir(0), "C:\\");
+    ASSERT_TRUE(fixture::enter(t.platformRoot()));
+    EXPECT_STREQ(queryCurrentDir(0), t.driveRoot().c_str());
 }
 
 // A recording double for the runtime's chdir: it refuses every path.
@@ -70,17 +77,19 @@ int recordChange(const char* path) {
 
 TEST_F(CurDirTest, ChangeDirBuildsTheDesignatorAndDropsOneSeparator) {
     struct Case {
-        const char* path;
-        const char* passed;
+        std::string path;
+        std::string passed;
     };
+    // A path without a drive takes the current one, the tree's.
+    const std::string d = t.designator();
     const Case cases[] = {
         {"C:\\TMP\\", "C:\\TMP"},
-        {"\\", "C:\\"},
-        {"sub", "C:sub"},
+        {"\\", d + "\\"},
+        {"sub", d + "sub"},
         {"C:", "C:"},
-        {"", "C:"},
+        {"", d},
         {"C:\\", "C:\\"},
-        {"sub\\\\", "C:sub\\"},
+        {"sub\\\\", d + "sub\\"},
         {"d:x/", "d:x/"},
         {"C:\\a\\b", "C:\\a\\b"},
     };
@@ -88,7 +97,7 @@ TEST_F(CurDirTest, ChangeDirBuildsTheDesignatorAndDropsOneSeparator) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         changes.clear();
-        EXPECT_EQ(changeDir(c.path), 0);
+        EXPECT_EQ(changeDir(c.path.c_str()), 0);
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_EQ(changes[0], c.passed);
     }
@@ -108,7 +117,7 @@ TEST_F(CurDirTest, ChangeDirEntersForGood) {
     EXPECT_EQ(cwd(), t.path("work"));
     EXPECT_EQ(changeDir("nothere"), 0);
     EXPECT_EQ(changeDir("a.txt"), 0);
-    EXPECT_EQ(changeDir("Q:\\"), 0);
+    EXPECT_EQ(changeDir((std::string(1, fixture::missingDrive()) + ":\\").c_str()), 0);
     EXPECT_EQ(cwd(), t.path("work"));
 }
 
@@ -123,14 +132,14 @@ TEST_F(CurDirTest, IsDirRestoresTheCurrentDirectory) {
         {"..", 1, t.drive()},
         {"src", 1, t.drive("work\\src")},
         {"src\\", 1, t.drive("work\\src")},
-        {"C:src/", 1, t.drive("work\\src")},
+        {t.designator() + "src/", 1, t.drive("work\\src")},
         {".", 1, t.drive("work")},
-        {"C:\\", 1, "C:\\"},
-        {"\\", 1, "C:\\"},
+        {t.driveRoot(), 1, t.driveRoot()},
+        {"\\", 1, t.driveRoot()},
         {t.drive("work\\src\\..\\src"), 1, t.drive("work\\src")},
         {"a.txt", 0, untouched},
         {"nothere", 0, untouched},
-        {"Q:\\", 0, untouched},
+        {std::string(1, fixture::missingDrive()) + ":\\", 0, untouched},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -145,17 +154,36 @@ TEST_F(CurDirTest, IsDirRestoresTheCurrentDirectory) {
     EXPECT_STREQ(both, t.drive("work\\src").c_str());
 }
 
+TEST_F(CurDirTest, CaseOfADirectoryNameFollowsThePlatform) {
+    // Windows enters a directory whatever the case of its name and reports
+    // the name as typed; POSIX names are exact.
+    CString full = "untouched";
+#ifdef _WIN32
+    EXPECT_EQ(isDir("SRC", full), 1);
+    EXPECT_STREQ(full, t.drive("work\\SRC").c_str());
+    EXPECT_EQ(changeDir("Src"), 1);
+    EXPECT_STREQ(queryCurrentDir(0), t.drive("work\\Src").c_str());
+#else
+    EXPECT_EQ(isDir("SRC", full), 0);
+    EXPECT_STREQ(full, "untouched");
+    EXPECT_EQ(changeDir("Src"), 0);
+    EXPECT_STREQ(queryCurrentDir(0), t.drive("work").c_str());
+#endif
+}
+
 TEST_F(CurDirTest, DirectoriesTooLongForTheAreaAreFailures) {
     // Build a path of more than 255 characters below the fixture.
     std::string rel = "work";
     while (t.drive(rel).size() <= 300)
         rel += "/" + std::string(40, 'd');
     t.dir(rel);
+    t.file(rel + "/marker");
     const std::string deep = t.path(rel);
     const std::string deepDrive = t.drive(rel);
 
-    // From a short directory: entering works, but the name cannot be read
-    // back, so isDir fails and nothing changes.
+    // From a short directory: entering works (on POSIX; Windows refuses a
+    // path this long), but the name cannot be read back, so isDir fails
+    // and nothing changes.
     CString full = "untouched";
     EXPECT_EQ(isDir(deepDrive.c_str(), full), 0);
     EXPECT_STREQ(full, "untouched");
@@ -163,20 +191,21 @@ TEST_F(CurDirTest, DirectoriesTooLongForTheAreaAreFailures) {
 
     // From inside it: no current drive, no current directory, and isDir
     // refuses rather than leave the process elsewhere.
-    ASSERT_EQ(chdir(deep.c_str()), 0);
+#ifdef _WIN32
+    if (!fixture::enter(deep)) GTEST_SKIP() << "Windows enters no path over 260 characters";
+#endif
+    ASSERT_TRUE(fixture::enter(deep));
     EXPECT_EQ(queryCurrentDisk(), ' ');
     EXPECT_EQ(queryCurrentDir(0).length(), 0);
     EXPECT_EQ(queryCurrentDir('C').length(), 0);
     EXPECT_EQ(isDir(t.drive("work").c_str(), full), 0);
     EXPECT_STREQ(full, "untouched");
-    EXPECT_EQ(cwd(), deep);
+    // Still inside: the marker is found by its bare name (the standard
+    // library cannot read a current directory this long on Windows).
+    EXPECT_TRUE(fs::exists("marker"));
 }
 
 // ---- Every visit comes back -----------------------------------------------
-//
-// These cases make POSIX names and modes Windows cannot have (a backslash in
-// a name, a parent without search permission for a non-root user).
-#ifndef _WIN32
 
 // Probe: a Directory whose resolved path the test can read.
 class Probe : public Directory {
@@ -223,6 +252,8 @@ const Visit visits[] = {
      [](const char* sub) { return named(expandDir(".", CString(sub) + pathSeparator())); }},
 };
 
+// A backslash in a name is a POSIX case: Windows names cannot hold one.
+#ifndef _WIN32
 TEST_F(CurDirTest, EveryVisitComesBackToANameWithABackslash) {
     // a\b beside a/b: going back by the name C:\...\a\b would land in a/b.
     t.dir("a\\b/src");
@@ -238,9 +269,12 @@ TEST_F(CurDirTest, EveryVisitComesBackToANameWithABackslash) {
     // The backslash reads as a separator: such names are ambiguous here.
     EXPECT_STREQ(queryCurrentDir(0), t.drive("a\\b").c_str());
 }
+#endif
 
 TEST_F(CurDirTest, EveryVisitComesBackWhateverThePathSeparator) {
     for (const char* sep : {"", "/", "\\", "x", ":", "//", "\\\\", " "}) {
+        // The Windows runtime cannot hold an empty value.
+        if (*sep == '\0' && !tessel_test::emptyValuesKept()) continue;
         EnvGuard odd("PATHSEP", sep);
         for (const Visit& v : visits) {
             SCOPED_TRACE(std::string(v.name) + " with PATHSEP '" + sep + "'");
@@ -310,6 +344,11 @@ TEST_F(CurDirTest, NothingMovesWhenTheDirectoryCannotBeKept) {
         EXPECT_EQ(cwd(), t.path("work"));
     }
 }
+
+// The cases below make POSIX modes, users and path lengths that Windows
+// cannot have (a parent without search permission for a non-root user, a
+// current directory longer than 260 characters).
+#ifndef _WIN32
 
 // The status of a child that could not set up what the test needs.
 constexpr int skipped = 77;

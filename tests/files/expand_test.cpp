@@ -1,8 +1,8 @@
 // Tests of splitPath and expandDir on a fixture tree, with the current
 // directory inside it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -24,7 +24,7 @@ class ExpandTest : public ::testing::Test {
         t.dir("work/src/lib");
         t.dir("work/docs");
         t.file("work/a.txt");
-        ASSERT_EQ(chdir(t.path("work").c_str()), 0);
+        ASSERT_TRUE(fixture::enter(t.path("work")));
     }
     std::string R() const { return t.drive(); }
     std::string W() const { return t.drive("work"); }
@@ -42,6 +42,16 @@ TEST_F(ExpandTest, SplitPathTable) {
         int result;
     };
     const std::string rootless = W().substr(2);  // "\tmp\...\work"
+    const std::string d = t.designator();
+    const std::string lower(1, static_cast<char>(std::tolower(t.letter())));
+    const std::string missing(1, fixture::missingDrive());
+    // Windows enters a directory typed in another case and reports it as
+    // typed; on POSIX it is not entered, and the expansion finds it.
+#ifdef _WIN32
+    const std::string typedSrc = R() + "\\WORK\\SRC";
+#else
+    const std::string typedSrc = W() + "\\src";
+#endif
     const Case cases[] = {
         {"", W(), "*", 1},
         {"*.c", W(), "*.c", 1},
@@ -49,20 +59,20 @@ TEST_F(ExpandTest, SplitPathTable) {
         {"src\\", W() + "\\src", "*", 1},
         {"src\\*.h", W() + "\\src", "*.h", 1},
         {"..", R(), "*", 1},
-        {"C:\\", "C:\\", "*", 1},
-        {"C:", W(), "*", 1},
-        {"c:src", W() + "\\src", "*", 1},
+        {d + "\\", d + "\\", "*", 1},
+        {d, W(), "*", 1},
+        {lower + ":src", W() + "\\src", "*", 1},
         {rootless + "\\a.txt", W(), "a.txt", 1},
         {R() + "\\wo*\\sr*\\*.h", W() + "\\src", "*.h", 1},
-        {R() + "\\WORK\\SRC\\x", W() + "\\src", "x", 1},
+        {R() + "\\WORK\\SRC\\x", typedSrc, "x", 1},
         {W() + "\\nodir\\*.c", W() + "\\nodir\\", "*.c", 0},
         {R() + "\\wo*\\sr*\\..", W() + "\\src", "..", 0},
         {R() + "\\wo*\\sr*\\.", W() + "\\src", ".", 0},
-        {"Q:\\*.c", "Q:\\", "*.c", 1},
+        {missing + ":\\*.c", missing + ":\\", "*.c", 1},
         // Relative to a drive without a current directory: nothing to make
         // the path absolute with, so no directory (not the root).
-        {"Q:*.c", "", "", 0},
-        {"Q:", "", "", 0},
+        {missing + ":*.c", "", "", 0},
+        {missing + ":", "", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("splitPath(" + c.path + ")");
@@ -117,7 +127,7 @@ TEST_F(ExpandTest, ExpansionBacktracksToTheNextMatch) {
 
 TEST_F(ExpandTest, SlashSeparator) {
     EnvGuard slash("PATHSEP", "/");
-    const std::string w = "C:" + t.path("work");
+    const std::string w = t.slashed("work");
     CString dir, file;
     EXPECT_EQ(splitPath("src/*.h", dir, file), 1);
     EXPECT_STREQ(dir, (w + "/src").c_str());

@@ -1,11 +1,7 @@
 // Tests of Directory: resolving names, filling by wildcard in a normal
 // directory and in the root, sorting, entry names and stamps.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -45,7 +41,7 @@ class ListingTest : public ::testing::Test {
         t.file("work/readme.txt", 7);
         t.file("work/Makefile", 1);
         t.file("work/a.c", 2);
-        ASSERT_EQ(chdir(t.path("work").c_str()), 0);
+        ASSERT_TRUE(fixture::enter(t.path("work")));
     }
     void TearDown() override { tessel_platform::operations = tessel_platform::nativeOperations; }
     std::string work() const { return t.drive("work"); }
@@ -61,16 +57,18 @@ TEST_F(ListingTest, NamesResolveToAbsolutePaths) {
         std::string path;
     };
     const std::string abs = work();
-    const std::string rel = "C:" + t.drive("work/src").substr(2);
+    const std::string rel = t.designator() + t.drive("work/src").substr(2);
+    const std::string drel = t.designator() + "src";
+    const std::string root = t.driveRoot();
     const Case cases[] = {
         {nullptr, work()},
         {".", work()},
         {abs.c_str(), work()},
         {"src", t.drive("work/src")},
         {"src\\", t.drive("work/src")},
-        {"C:src", t.drive("work/src")},
+        {drel.c_str(), t.drive("work/src")},
         {"..", t.drive()},
-        {"C:\\", "C:\\"},
+        {root.c_str(), root},
         {"nothere", work()},
         {"a.txt", work()},
         {rel.c_str(), t.drive("work/src")},
@@ -83,7 +81,8 @@ TEST_F(ListingTest, NamesResolveToAbsolutePaths) {
         EXPECT_EQ(fs::current_path().string(), t.path("work"));
     }
     // A drive without a current directory gives an empty path.
-    Probe q("Q:\\x");
+    const std::string missing = std::string(1, fixture::missingDrive()) + ":\\x";
+    Probe q(missing.c_str());
     EXPECT_EQ(q.path().length(), 0);
 }
 
@@ -127,12 +126,9 @@ TEST_F(ListingTest, FillListsMatchesInEnumerationOrderAndAppends) {
 }
 
 TEST_F(ListingTest, EntriesCarryTheirOwnSizesModesAndStamps) {
-    struct timespec times[2] = {{0, 0}, {0, 0}};
-    times[1].tv_sec = 1041428731;  // 2003-01-01 13:45:31 UTC
-    ASSERT_EQ(utimensat(AT_FDCWD, "a.txt", times, 0), 0);
-    times[1].tv_sec = 1709193658;  // 2024-02-29 08:00:58 UTC
-    ASSERT_EQ(utimensat(AT_FDCWD, "a.c", times, 0), 0);
-    chmod("a.c", 0444);
+    ASSERT_TRUE(t.stamp("work/a.txt", 1041428731));  // 2003-01-01 13:45:31 UTC
+    ASSERT_TRUE(t.stamp("work/a.c", 1709193658));    // 2024-02-29 08:00:58 UTC
+    t.readOnly("work/a.c");
     Directory d(nullptr);
     d.fill("a.*");
     d.sort(nullptr);
@@ -155,38 +151,40 @@ TEST_F(ListingTest, FullNamesFollowTheDirectoryAndTheSeparator) {
     EXPECT_STREQ(d[0].dirName(), work().c_str());
     {
         EnvGuard slash("PATHSEP", "/");
-        const std::string posix = "C:" + t.path("work");
+        const std::string posix = t.slashed("work");
         EXPECT_STREQ(d[0].fullName(), (posix + "/a.txt").c_str());
         EXPECT_STREQ(d[0].dirName(), posix.c_str());
         Directory s(nullptr);
         s.fill("a.txt");
         EXPECT_STREQ(s[0].fullName(), (posix + "/a.txt").c_str());
     }
-    Directory root("C:\\");
+    Directory root(t.driveRoot().c_str());
     root.fill("[a-z]*");
     ASSERT_GT(root.size(), 0);
-    EXPECT_STREQ(root[0].fullName(), ("C:\\" + std::string(root[0].name())).c_str());
+    EXPECT_STREQ(root[0].fullName(), (t.driveRoot() + std::string(root[0].name())).c_str());
 }
 
 TEST_F(ListingTest, FullNamesWithOddSeparators) {
     Directory d(nullptr);
     d.fill("a.txt");
     ASSERT_EQ(d.size(), 1);
-    std::string colons = "C:" + t.path("work");
+    std::string colons = t.drive("work");
     for (char& c : colons)
-        if (c == '/') c = ':';
+        if (c == '\\') c = ':';
     struct Case {
         const char* sep;
         std::string full;
     };
     const Case cases[] = {
         // An empty separator cuts the name at its first separator.
-        {"", "C:"},
+        {"", t.designator()},
         // A longer one is inserted whole; only its first character replaces
         // the separators already there.
         {"::", colons + "::a.txt"},
     };
     for (const Case& c : cases) {
+        // The Windows runtime cannot hold an empty value.
+        if (*c.sep == '\0' && !tessel_test::emptyValuesKept()) continue;
         SCOPED_TRACE(std::string("PATHSEP=") + c.sep);
         EnvGuard odd("PATHSEP", c.sep);
         const CString full = d[0].fullName();
@@ -196,7 +194,8 @@ TEST_F(ListingTest, FullNamesWithOddSeparators) {
 }
 
 TEST_F(ListingTest, RootGetsMadeUpDotEntries) {
-    Directory root("C:\\");
+    const std::string rootName = t.driveRoot();
+    Directory root(rootName.c_str());
     ASSERT_GT(root.fill("*"), 2);
     EXPECT_STREQ(root[0].name(), ".");
     EXPECT_STREQ(root[1].name(), "..");
@@ -211,21 +210,19 @@ TEST_F(ListingTest, RootGetsMadeUpDotEntries) {
         EXPECT_STRNE(root[i].name(), ".");
         EXPECT_STRNE(root[i].name(), "..");
     }
-    Directory letters("C:\\");
+    Directory letters(rootName.c_str());
     letters.fill("[a-z]*");
     for (int i = 0; i < letters.size(); ++i)
         EXPECT_NE(letters[i].name()[1], '.');
-    Directory dotdot("C:\\");
+    Directory dotdot(rootName.c_str());
     EXPECT_EQ(dotdot.fill(".."), 1);
 }
 
 TEST_F(ListingTest, LowThirtyTwoBitsOfTheSize) {
-    const off_t five = 5LL << 30;
-    int fd = open("big", O_CREAT | O_WRONLY, 0644);
-    ASSERT_GE(fd, 0);
-    const bool sparse = ftruncate(fd, five) == 0;
-    close(fd);
-    if (!sparse) GTEST_SKIP() << "no room for a sparse 5 GiB file";
+    t.file("work/big");
+    std::error_code ec;
+    fs::resize_file(t.path("work/big"), 5ULL << 30, ec);
+    if (ec) GTEST_SKIP() << "no room for a 5 GiB file";
     Directory d(nullptr);
     ASSERT_EQ(d.fill("big"), 1);
     EXPECT_EQ(d[0].size(), 1ul << 30);

@@ -20,8 +20,11 @@ TEST(PathsTest, SeparatorFollowsTheEnvironmentAtEveryCall) {
     {
         EnvGuard env("PATHSEP", "/");
         EXPECT_STREQ(pathSeparator(), "/");
-        setenv("PATHSEP", "", 1);
-        EXPECT_STREQ(pathSeparator(), "");
+        // The Windows runtime cannot hold an empty value.
+        if (tessel_test::emptyValuesKept()) {
+            tessel_test::setEnv("PATHSEP", "");
+            EXPECT_STREQ(pathSeparator(), "");
+        }
     }
 }
 
@@ -82,7 +85,9 @@ TEST(PathsTest, SlashAsNativeSeparator) {
 }
 
 TEST(PathsTest, UnusualSeparatorValues) {
-    {
+    // An empty value cannot be set on Windows (the runtime clears the
+    // variable instead).
+    if (tessel_test::emptyValuesKept()) {
         // Empty: the conversions cut at the first separator, and the
         // stored length follows the text; mergePath inserts nothing.
         EnvGuard env("PATHSEP", "");

@@ -1,25 +1,27 @@
 // Tests of FileTreeWalker: the order of hooks, depth limits, stopping,
 // links and their cycles, failures, and a walk of a few thousand files
 // checked against std::filesystem.
-#include <dirent.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstring>
-#include <ctime>
-#include <filesystem>
+#ifndef _WIN32
+// The look-up tests reach the POSIX backend's seams and directory reads.
+#include <dirent.h>
+
+#include "platform/posix.h"
+#endif
+
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "fixture.h"
 #include "platform/platform.h"
-#include "platform/posix.h"
+#include "support/utc.h"
 #include "tessel/date.h"
 #include "tessel/dir.h"
 #include "tessel/time.h"
@@ -73,7 +75,7 @@ class WalkerTest : public ::testing::Test {
         t.file("R/a.txt");
         t.file("R/z.txt");
         t.file("R/sub/b.txt");
-        ASSERT_EQ(chdir(t.root().c_str()), 0);
+        ASSERT_TRUE(fixture::enter(t.root()));
     }
     void TearDown() override { tessel_platform::operations = tessel_platform::nativeOperations; }
     std::string R() const { return t.drive("R"); }
@@ -128,7 +130,7 @@ TEST_F(WalkerTest, StarReportsEverythingAndDirectoriesNeedNoWildcard) {
         EXPECT_EQ(w.walk(start, 0), 1);
         EXPECT_EQ(w.events, expected(false, 0, ""));
     }
-    ASSERT_EQ(chdir("R"), 0);
+    ASSERT_TRUE(fixture::enter("R"));
     for (const char* start : {"", static_cast<const char*>(nullptr)}) {
         Recorder w;
         EXPECT_EQ(w.walk(start, 0), 1);
@@ -174,6 +176,8 @@ TEST_F(WalkerTest, StartThatCannotBeSplitCallsNoHook) {
     EXPECT_EQ(w.queryBaseDir().length(), 0);
 }
 
+// Making links needs privileges on Windows; there the system reports them.
+#ifndef _WIN32
 TEST_F(WalkerTest, LinksAreReportedButNeverEntered) {
     t.link("..", "R/sub/up");       // a cycle back to R
     t.link(t.path("R"), "R/self");  // another, absolute
@@ -189,6 +193,7 @@ TEST_F(WalkerTest, LinksAreReportedButNeverEntered) {
         EXPECT_EQ(std::count(w.events.begin(), w.events.end(), name), 1);
     }
 }
+#endif
 
 TEST_F(WalkerTest, BadWildcardStillSearchesEveryDirectory) {
     t.dir("R/sub/inner");
@@ -211,7 +216,7 @@ tessel_platform::FindHandle lockedFirst(const char* pattern, tessel_platform::Fi
 
 TEST_F(WalkerTest, DirectoryThatCannotBeEnumeratedIsSkippedQuietly) {
     t.dir("R/locked/inner");
-    chmod(t.path("R/locked").c_str(), 0);
+    fs::permissions(t.path("R/locked"), fs::perms::none);
     tessel_platform::operations.findFirst = lockedFirst;
     Recorder w;
     EXPECT_EQ(w.walk("R\\*.txt", 0), 1);
@@ -255,6 +260,9 @@ TEST_F(WalkerTest, WalkReturnsExactlyOneOrZero) {
     EXPECT_EQ(w.walk("R", 0), 0);
     EXPECT_EQ(w.doWalk(R().c_str(), re, counter), 0);
 }
+
+// The look-up tests swap the POSIX backend's system calls.
+#ifndef _WIN32
 
 // The names fstatat is asked about during a walk, through the seam.
 std::vector<std::string> lookedUp;
@@ -357,11 +365,13 @@ TEST_F(WalkerLookUpTest, EntryThatVanishesBeforeItsLookUpIsSkipped) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "deep"), 1);
 }
 
+#endif  // _WIN32
+
 TEST_F(WalkerTest, SlashSeparatorInFullNames) {
     EnvGuard slash("PATHSEP", "/");
     Recorder w;
     EXPECT_EQ(w.walk("R\\sub\\b*", 0), 1);
-    EXPECT_EQ(w.fullNames["b.txt"], "C:" + t.path("R/sub/b.txt"));
+    EXPECT_EQ(w.fullNames["b.txt"], t.slashed("R/sub/b.txt"));
 }
 
 // Counter: collects every entry below the start with its size and stamp.
@@ -397,9 +407,7 @@ TEST(WalkerLargeTreeTest, FindsWhatTheStandardLibraryFinds) {
             for (int f = 0; f < 30; ++f, ++made) {
                 const std::string name = dir + "/f" + std::to_string(f) + ".dat";
                 t.file(name, static_cast<size_t>((made * 37) % 500));
-                struct timespec times[2] = {{0, 0}, {0, 0}};
-                times[1].tv_sec = 473385600 + static_cast<time_t>(made) * 700001;
-                ASSERT_EQ(utimensat(AT_FDCWD, t.path(name).c_str(), times, 0), 0);
+                ASSERT_TRUE(t.stamp(name, 473385600 + static_cast<long long>(made) * 700001));
             }
         }
     }
@@ -408,8 +416,7 @@ TEST(WalkerLargeTreeTest, FindsWhatTheStandardLibraryFinds) {
 
     TempTree other;
     other.file("epoch");
-    struct timespec zero[2] = {{0, 0}, {0, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, other.path("epoch").c_str(), zero, 0), 0);
+    ASSERT_TRUE(other.stamp("epoch", 0));
     const fs::file_time_type epoch = fs::last_write_time(other.path("epoch"));
 
     size_t count = 0;
@@ -424,16 +431,15 @@ TEST(WalkerLargeTreeTest, FindsWhatTheStandardLibraryFinds) {
         EXPECT_EQ(it->second.size, e.file_size());
         // The stamp in UTC with even seconds: the standard library's time of
         // the file, counted from the reference file stamped at POSIX time 0.
-        const time_t posix = static_cast<time_t>(
+        const long long posix =
             std::chrono::duration_cast<std::chrono::seconds>(fs::last_write_time(e.path()) - epoch)
-                .count());
-        struct tm utc;
-        gmtime_r(&posix, &utc);
+                .count();
+        const tessel_test::UtcFields utc = tessel_test::utcFields(posix);
         EXPECT_EQ(it->second.date,
-                  static_cast<short>(Date(static_cast<short>(utc.tm_mday),
-                                          static_cast<short>(utc.tm_mon + 1),
-                                          static_cast<short>(utc.tm_year + 1900))));
-        EXPECT_EQ(it->second.time, utc.tm_hour * 3600L + utc.tm_min * 60 + utc.tm_sec / 2 * 2);
+                  static_cast<short>(Date(static_cast<short>(utc.day),
+                                          static_cast<short>(utc.month),
+                                          static_cast<short>(utc.year))));
+        EXPECT_EQ(it->second.time, utc.hour * 3600L + utc.minute * 60 + utc.second / 2 * 2);
     }
     EXPECT_EQ(count, 3000u + 100u + 10u);
     EXPECT_EQ(w.seen.size(), count);

@@ -1,12 +1,30 @@
 # Script run by the install.exports test: the shared library's dynamic
 # symbol table holds the public API only, no internals and no standard
 # library instantiations.
-execute_process(COMMAND nm -DC --defined-only ${LIBRARY}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE symbols ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "nm failed: ${err}")
+if(OBJDUMP)
+    # A DLL: its export table, demangled.
+    execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} COMMAND c++filt
+        RESULT_VARIABLE rc OUTPUT_VARIABLE symbols ERROR_VARIABLE err)
+    string(FIND "${symbols}" "[Ordinal/Name Pointer] Table" start)
+    if(start EQUAL -1)
+        message(FATAL_ERROR "no export table in ${LIBRARY}")
+    endif()
+    string(SUBSTRING "${symbols}" ${start} -1 symbols)
+else()
+    execute_process(COMMAND nm -DC --defined-only ${LIBRARY}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE symbols ERROR_VARIABLE err)
 endif()
-string(REGEX MATCHALL "[^\n]*(std::|tessel_detail|anonymous namespace|tessel_platform)[^\n]*" leaks "${symbols}")
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "listing the exported symbols failed: ${err}")
+endif()
+set(internal "(std::|tessel_detail|anonymous namespace|tessel_platform)")
+if(OBJDUMP)
+    # A DLL exports every member of an exported class, private helpers
+    # included, whose parameters may name internal types: only symbols
+    # that are themselves internal count ("[ 12] std::...").
+    set(internal "\\] ${internal}")
+endif()
+string(REGEX MATCHALL "[^\n]*${internal}[^\n]*" leaks "${symbols}")
 if(leaks)
     string(REPLACE ";" "\n" leaks "${leaks}")
     message(FATAL_ERROR "internal symbols exported:\n${leaks}")

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../support/child.h"
+#include "support/env.h"
 #include "tessel/getopt.h"
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 using tessel_test::ChildResult;
 using tessel_test::returnedStatus;
 using tessel_test::runInChild;
+using tessel_test::setEnv;
+using tessel_test::unsetEnv;
 
 // Args: an argument vector with its own storage: "prog", the given words
 // and the null end.
@@ -57,16 +60,16 @@ class GetoptTest : public ::testing::Test {
         const char* saved = std::getenv("SWITCHCHAR");
         hadSwitchChar = saved != nullptr;
         if (saved) savedSwitchChar = saved;
-        unsetenv("SWITCHCHAR");
+        unsetEnv("SWITCHCHAR");
         getoptError = 0;
     }
     void TearDown() override {
         endParse();
         getoptError = 0;
         if (hadSwitchChar)
-            setenv("SWITCHCHAR", savedSwitchChar.c_str(), 1);
+            setEnv("SWITCHCHAR", savedSwitchChar.c_str());
         else
-            unsetenv("SWITCHCHAR");
+            unsetEnv("SWITCHCHAR");
     }
 
   private:
@@ -174,12 +177,12 @@ TEST_F(GetoptTest, OptionWordsOfMoreThan127CharactersNameNothing) {
 }
 
 TEST_F(GetoptTest, SwitchCharFromTheEnvironment) {
-    setenv("SWITCHCHAR", "-", 1);
+    setEnv("SWITCHCHAR", "-");
     expectSteps(Args({"/a"}), {{-1, nullptr, 1}}, parserTable);
     expectSteps(Args({"-a", "/b"}), {{'a', "", 2}, {-1, "", 2}}, parserTable);
     // '/' still ends the option word, but no longer starts the next one.
     expectSteps(Args({"-a/b"}), {{'a', "", 1}, {-1, "", 1}}, parserTable);
-    setenv("SWITCHCHAR", "+", 1);
+    setEnv("SWITCHCHAR", "+");
     expectSteps(Args({"+a/b"}), {{'a', "", 1}, {-1, "", 1}}, parserTable);
 }
 
@@ -195,12 +198,15 @@ TEST_F(GetoptTest, IsSwitch) {
         {"+:", '\0', 0},   {"", '/', 0},
     };
     for (const Case& c : cases) {
+        // The Windows runtime cannot hold an empty value.
+        if (c.switchChar != nullptr && *c.switchChar == '\0' && !tessel_test::emptyValuesKept())
+            continue;
         SCOPED_TRACE(std::string("SWITCHCHAR ") + (c.switchChar ? c.switchChar : "unset") +
                      ", char " + std::to_string(c.c));
         if (c.switchChar)
-            setenv("SWITCHCHAR", c.switchChar, 1);
+            setEnv("SWITCHCHAR", c.switchChar);
         else
-            unsetenv("SWITCHCHAR");
+            unsetEnv("SWITCHCHAR");
         EXPECT_EQ(isSwitch(c.c), c.expected);
     }
 }
@@ -280,7 +286,7 @@ TEST_F(GetoptTest, KeptWordContinuesAfterSwitchCharChanges) {
     EXPECT_EQ(index, 1);
     // '-' is no longer a switch character, so the option's own word, which
     // the index still designates, is its argument; the word then goes on.
-    setenv("SWITCHCHAR", "/", 1);
+    setEnv("SWITCHCHAR", "/");
     EXPECT_EQ(getopt(index, args.argv(), letterTable), 'o');
     EXPECT_STREQ(getoptArg, "-a/o/b");
     EXPECT_EQ(index, 2);
@@ -420,13 +426,15 @@ TEST_F(PrintOptionsTest, DescriptionStartsInColumnThirtyThree) {
 TEST_F(PrintOptionsTest, ShowsTheFirstSwitchCharacter) {
     option table[] = {
         {0, 1, "a", "a", "x"}, {0, 2, "b", "b", "y"}, {0, 0, nullptr, nullptr, nullptr}};
-    setenv("SWITCHCHAR", "-/", 1);
+    setEnv("SWITCHCHAR", "-/");
     EXPECT_EQ(listing(table).err,
               "options are:\n"
               " -a                             x\n"
               " -b                             y\n");
-    // An empty SWITCHCHAR has no switch character to show.
-    setenv("SWITCHCHAR", "", 1);
+    // An empty SWITCHCHAR has no switch character to show (where the
+    // runtime can hold an empty value: not on Windows).
+    if (!tessel_test::emptyValuesKept()) return;
+    setEnv("SWITCHCHAR", "");
     EXPECT_EQ(listing(table).err,
               "options are:\n"
               " a                             x\n"
