@@ -54,8 +54,10 @@ void setMtime(const std::string& path, time_t t, int flags = 0) {
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, flags), 0) << path;
 }
 
-TEST(PlatformTest, DotEntriesComeFirstAndAttributesFollowTheEntry) {
-    TempTree t;
+// makeMixedTree(t): one entry of every kind the layer tells apart: a
+// directory, a plain, a read-only and a hidden file, links to a directory
+// and to a file, and a dangling link.
+void makeMixedTree(TempTree& t) {
     t.dir("sub");
     t.file("plain.txt", 5);
     t.file("ro.txt", 3);
@@ -64,6 +66,11 @@ TEST(PlatformTest, DotEntriesComeFirstAndAttributesFollowTheEntry) {
     t.link("sub", "dirlink");
     t.link("plain.txt", "filelink");
     t.link("missing", "dangling");
+}
+
+TEST(PlatformTest, DotEntriesComeFirstAndAttributesFollowTheEntry) {
+    TempTree t;
+    makeMixedTree(t);
     for (const char* pattern : {"\\*", "/*"}) {
         SCOPED_TRACE(pattern);
         auto all = listAll(t.drive() + pattern);
@@ -218,14 +225,7 @@ std::vector<std::pair<std::string, Entry>> listNamesOnly(const std::string& patt
 
 TEST(PlatformTest, NamesOnlyGiveTheSameRecordsOnceLookedUp) {
     TempTree t;
-    t.dir("sub");
-    t.file("plain.txt", 5);
-    t.file("ro.txt", 3);
-    chmod(t.path("ro.txt").c_str(), 0444);
-    t.file(".hidden", 1);
-    t.link("sub", "dirlink");
-    t.link("plain.txt", "filelink");
-    t.link("missing", "dangling");
+    makeMixedTree(t);
     const auto full = listAll(t.drive() + "\\*");
     ASSERT_EQ(full.size(), 9u);
     const auto lazy = listNamesOnly(t.drive() + "\\*");
