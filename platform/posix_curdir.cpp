@@ -51,8 +51,6 @@ void posixForgetDirectory(SavedDirectory* saved) {
 
 }  // namespace
 
-unsigned long failedReturns = 0;
-
 const CurdirOperations nativeCurdirOperations = {
     posixSaveCurrentDirectory, posixReturnToDirectory, posixForgetDirectory};
 CurdirOperations curdirOperations = {posixSaveCurrentDirectory, posixReturnToDirectory,

@@ -1,11 +1,5 @@
 // The Windows backend of the platform layer: the Win32 calls themselves.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/win32.h"
 
 #include <direct.h>
 

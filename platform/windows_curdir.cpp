@@ -1,12 +1,6 @@
 // The Windows way back to the current directory: kept by name, as the API
 // works, and returned to with SetCurrentDirectoryA, whose result is checked.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/win32.h"
 
 #include <new>
 
@@ -56,8 +50,6 @@ void winForgetDirectory(SavedDirectory* saved) {
 }
 
 }  // namespace
-
-unsigned long failedReturns = 0;
 
 const CurdirOperations nativeCurdirOperations = {winSaveCurrentDirectory, winReturnToDirectory,
                                                  winForgetDirectory};
