@@ -22,7 +22,7 @@ else()
     set(CPACK_GENERATOR TGZ)
 endif()
 
-# Debian: the standard file name (tessel_0.1.0_amd64.deb), dependencies
+# Debian: the standard file name (tessel_0.2.0_amd64.deb), dependencies
 # worked out by dpkg-shlibdeps, installed under /usr.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

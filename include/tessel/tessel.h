@@ -7,6 +7,7 @@
 #include "tessel/date.h"
 #include "tessel/dir.h"
 #include "tessel/getopt.h"
+#include "tessel/libversion.h"
 #include "tessel/regexp.h"
 #include "tessel/strchri.h"
 #include "tessel/strrchri.h"
