@@ -6,6 +6,8 @@
 #include "strings/relations.h"
 #include "tessel/date.h"
 
+namespace tessel {
+
 using tessel_detail::commonMonthDays;
 using tessel_detail::daysInWeek;
 using tessel_detail::firstYear;
@@ -163,3 +165,5 @@ int Date::gIsValidDate(short day, short month, short year) {
     if (year < firstYear || year > lastYear) return 0;
     return day >= 1 && day <= gDaysInMonth(month, year);
 }
+
+}  // namespace tessel

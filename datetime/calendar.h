@@ -2,6 +2,8 @@
 #ifndef TESSEL_DATETIME_CALENDAR_H
 #define TESSEL_DATETIME_CALENDAR_H
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // The exported members Date::startYear, Date::numDays and the rest are
@@ -15,5 +17,7 @@ constexpr int daysInWeek = 7;
 constexpr short commonMonthDays[monthsInYear] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_DATETIME_CALENDAR_H

@@ -5,6 +5,8 @@
 #include "datetime/settings.h"
 #include "tessel/date.h"
 
+namespace tessel {
+
 namespace {
 
 // The separator of the numeric form, passed to the format as a string.
@@ -107,3 +109,5 @@ void Date::setTH(CString& text, int pos) const {
     text[pos] = suffix[0];
     text[pos + 1] = suffix[1];
 }
+
+}  // namespace tessel

@@ -18,6 +18,8 @@
 #include "regexp/opcodes.h"
 #include "tessel/date.h"
 
+namespace tessel {
+
 namespace {
 
 // The library's five patterns, numeric form first.
@@ -327,3 +329,5 @@ int Date::gIsValidDate(short day, const char* name, short year) {
     const short month = monthOf(name);
     return month != 0 && gIsValidDate(day, month, year);
 }
+
+}  // namespace tessel

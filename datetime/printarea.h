@@ -8,6 +8,8 @@
 
 #include "tessel/cstring.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // The texts are those sformat would make of "%s" and "%0Nd": the area moves
@@ -98,5 +100,7 @@ class PrintArea {
 };
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_DATETIME_PRINTAREA_H

@@ -2,6 +2,8 @@
 #ifndef TESSEL_DATETIME_SETTINGS_H
 #define TESSEL_DATETIME_SETTINGS_H
 
+namespace tessel {
+
 // The build passes both as compile definitions (the cache variables
 // TESSEL_DATE_ORDER and TESSEL_CLOCK_HOURS); the defaults are the built ones.
 #ifndef TESSEL_DATE_ORDER
@@ -23,5 +25,7 @@ static_assert(dateOrder >= 0 && dateOrder <= 2, "TESSEL_DATE_ORDER must be 0, 1 
 static_assert(clockHours == 12 || clockHours == 24, "TESSEL_CLOCK_HOURS must be 12 or 24");
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_DATETIME_SETTINGS_H

@@ -8,6 +8,8 @@
 #include "tessel/cstring.h"
 #include "tessel/regexp.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // Forms<N>: a reader's N static expressions, in the order it tries them,
@@ -94,5 +96,7 @@ DateText readDate(const CString& text, TextRoute route = TextRoute::chosen);
 bool dateFormsInForce();
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_DATETIME_TEXTFORMS_H

@@ -3,6 +3,8 @@
 #include "datetime/settings.h"
 #include "tessel/time.h"
 
+namespace tessel {
+
 namespace {
 
 // The separator between hours, minutes and seconds.
@@ -53,3 +55,5 @@ CString Time::shortCString() const {
 CString Time::longCString() const {
     return clockText(*this, true);
 }
+
+}  // namespace tessel

@@ -5,6 +5,8 @@
 #include "strings/relations.h"
 #include "tessel/time.h"
 
+namespace tessel {
+
 namespace {
 
 const long secondsPerMinute = 60;
@@ -91,3 +93,5 @@ unsigned short Time::minutes() const {
 unsigned short Time::seconds() const {
     return static_cast<unsigned short>(partsOf(totalSeconds).seconds);
 }
+
+}  // namespace tessel

@@ -12,6 +12,8 @@
 #include "regexp/access.h"
 #include "tessel/time.h"
 
+namespace tessel {
+
 namespace {
 
 // The library's four patterns: one or two digits, one non-digit, one or two
@@ -199,3 +201,5 @@ Time::Time(const CString& text) {
         static_cast<unsigned long long>(f.hours) * secondsPerHour;
     totalSeconds = static_cast<int32_t>(static_cast<uint32_t>(count));
 }
+
+}  // namespace tessel

@@ -5,6 +5,8 @@
 
 #include "tessel/tracer.h"
 
+namespace tessel {
+
 callStack* callStack::root = nullptr;
 
 namespace {
@@ -42,3 +44,5 @@ void callStack::dump() {
         std::fprintf(f, "%s\n", record->location ? record->location : "");
     std::fclose(f);
 }
+
+}  // namespace tessel

@@ -5,6 +5,8 @@
 
 #include "tessel/tracer.h"
 
+namespace tessel {
+
 namespace {
 
 // fail(format, text, file, line): records the failure in the trace log and
@@ -37,3 +39,5 @@ void _Fail(const char* text, const char* file, long line) {
     _MemCheck();
     fail("Fail(%s)", text, file, line);
 }
+
+}  // namespace tessel

@@ -2,6 +2,8 @@
 #ifndef TESSEL_DIAGNOSTICS_TRACELOG_H
 #define TESSEL_DIAGNOSTICS_TRACELOG_H
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // restartTraceLog(): closes the trace file and forgets that the log has
@@ -10,5 +12,7 @@ namespace tessel_detail {
 void restartTraceLog();
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_DIAGNOSTICS_TRACELOG_H

@@ -8,6 +8,8 @@
 
 #include "diagnostics/tracelog.h"
 
+namespace tessel {
+
 int tracer::indent = 0;
 int tracer::tracingIsOn = 0;
 int tracer::lineNo = 0;
@@ -94,3 +96,5 @@ void tracer::log(const char* format, ...) {
     std::fclose(f);
     traceFile = std::fopen(traceFileName, "a");
 }
+
+}  // namespace tessel

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace tessel {
+
 namespace {
 
 constexpr size_t versionSize = 128;
@@ -60,3 +62,5 @@ char* getRCSVersion(const char* id) {
         std::snprintf(versionText, versionSize, "%i.%02i.%02i.%02i", n[0], n[1], n[2], n[3]);
     return versionText;
 }
+
+}  // namespace tessel

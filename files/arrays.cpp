@@ -5,5 +5,9 @@
 // ignored (and warned about) because the class is then already defined.
 #include "tessel/dir.h"
 
+namespace tessel {
+
 template class Array<Dirent>;
 template class SortableArray<Dirent>;
+
+}  // namespace tessel

@@ -15,6 +15,8 @@
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
+namespace tessel {
+
 using tessel_platform::operations;
 using tessel_platform::ReturnPoint;
 
@@ -128,3 +130,5 @@ CString resolveDirectory(const CString& path, char drive) {
 }
 
 }  // namespace tessel_detail
+
+}  // namespace tessel

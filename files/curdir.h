@@ -5,6 +5,8 @@
 #include "platform/curdir.h"
 #include "tessel/dir.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // WayBackWatch: whether a way back failed during an operation made of
@@ -34,5 +36,7 @@ CString visitDirectory(const CString& path, char drive, int (*enter)(const CStri
 CString resolveDirectory(const CString& path, char drive);
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_FILES_CURDIR_H

@@ -6,6 +6,8 @@
 #include "files/entry.h"
 #include "tessel/dir.h"
 
+namespace tessel {
+
 namespace {
 
 // The folding table of name comparisons: a-z to A-Z, every other byte to
@@ -204,3 +206,5 @@ int Dirent::operator>(const Dirent& other) {
 int Dirent::operator==(const Dirent& other) {
     return compareNames(entryName, other.entryName) == 0;
 }
+
+}  // namespace tessel

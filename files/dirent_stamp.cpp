@@ -6,6 +6,8 @@
 #include "tessel/dir.h"
 #include "tessel/time.h"
 
+namespace tessel {
+
 namespace {
 
 // The Date and the Time of an entry share one block: the Date at its start,
@@ -56,3 +58,5 @@ void Dirent::dropCache() const {
     cachedDate = nullptr;
     cachedTime = nullptr;
 }
+
+}  // namespace tessel

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace tessel {
+
 using tessel_platform::FindRecord;
 
 namespace tessel_detail {
@@ -31,3 +33,5 @@ bool isDirectoryToEnter(const FindRecord& r) {
 }
 
 }  // namespace tessel_detail
+
+}  // namespace tessel

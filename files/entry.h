@@ -5,6 +5,8 @@
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // unpackDate(w), unpackTime(w): the bit fields of a packed date or time
@@ -19,5 +21,7 @@ FTIME unpackTime(unsigned short w);
 bool isDirectoryToEnter(const tessel_platform::FindRecord& record);
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_FILES_ENTRY_H

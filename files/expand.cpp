@@ -12,6 +12,8 @@
 #include "files/curdir.h"
 #include "tessel/dir.h"
 
+namespace tessel {
+
 namespace {
 
 // expand(base, run): expandDir without the watch on the way back, for the
@@ -112,3 +114,5 @@ CString expandDir(CString base, CString run) {
     const CString expansion = expand(base, run);
     return watch.lost() ? CString() : expansion;
 }
+
+}  // namespace tessel

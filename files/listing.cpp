@@ -9,6 +9,8 @@
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
+namespace tessel {
+
 using tessel_platform::FindHandle;
 using tessel_platform::FindRecord;
 using tessel_platform::lookUp;
@@ -87,3 +89,5 @@ CString Dirent::fullName() const {
         {path, n}, {joined ? "" : sep, -1}, {entryName, entryName.length()}};
     return tessel_detail::joinConverted(pieces, 3, sep[0]);
 }
+
+}  // namespace tessel

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace tessel {
+
 namespace tessel_detail {
 
 namespace {
@@ -51,3 +53,5 @@ bool NameTest::operator()(const char* name) const {
 }
 
 }  // namespace tessel_detail
+
+}  // namespace tessel

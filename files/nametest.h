@@ -8,6 +8,8 @@
 #include "tessel/cstring.h"
 #include "tessel/regexp.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // NameTest: the answer of FileExp2RegExp(wildcard) == name. The wildcards
@@ -33,5 +35,7 @@ class NameTest {
 };
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_FILES_NAMETEST_H

@@ -5,6 +5,8 @@
 #include "files/pathtext.h"
 #include "tessel/dir.h"
 
+namespace tessel {
+
 namespace {
 
 // replaceAll(text, n, from, to): every from among the n bytes becomes to.
@@ -126,3 +128,5 @@ CString mergePath(const CString& dir, const CString& name) {
     const PathPiece pieces[] = {{dir, n}, {joined ? "" : sep, -1}, {rest, -1}};
     return tessel_detail::joinConverted(pieces, 3, sep[0]);
 }
+
+}  // namespace tessel

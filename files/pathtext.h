@@ -4,6 +4,8 @@
 
 #include "tessel/cstring.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // PathPiece: one text to join. A value whose text ends (at a NUL) before
@@ -20,5 +22,7 @@ struct PathPiece {
 CString joinConverted(const PathPiece* pieces, int count, char to);
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_FILES_PATHTEXT_H

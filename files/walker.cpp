@@ -6,6 +6,8 @@
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
+namespace tessel {
+
 using tessel_platform::FindHandle;
 using tessel_platform::FindRecord;
 using tessel_platform::operations;
@@ -111,3 +113,5 @@ int FileTreeWalker::search(const CString& dir, const tessel_detail::NameTest& te
     dirPath = saved;
     return result;
 }
+
+}  // namespace tessel

@@ -4,6 +4,8 @@
 
 #include "tessel/dir.h"
 
+namespace tessel {
+
 namespace {
 
 // A count number as the standard decimal conversion reads the text at s
@@ -75,3 +77,5 @@ RegExp FileExp2RegExp(const CString& wildcard) {
     expression = expression + "$";
     return RegExp(expression, 1);
 }
+
+}  // namespace tessel

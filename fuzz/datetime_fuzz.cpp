@@ -18,6 +18,9 @@
 #include "tessel/date.h"
 #include "tessel/time.h"
 
+// The library's internals are reached through its namespace.
+using namespace tessel;
+
 namespace {
 
 void check(bool ok) {

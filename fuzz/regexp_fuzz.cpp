@@ -24,6 +24,9 @@
 #include "tessel/dir.h"
 #include "tessel/regexp.h"
 
+// The library's internals are reached through its namespace.
+using namespace tessel;
+
 namespace {
 
 void check(bool ok) {

@@ -14,6 +14,8 @@
 #include "options/switches.h"
 #include "tessel/getopt.h"
 
+namespace tessel {
+
 CString getoptArg;
 int getoptError = 0;
 
@@ -189,3 +191,5 @@ int getopt(int& index, char** argv, option* options) {
             return match->id;
     }
 }
+
+}  // namespace tessel

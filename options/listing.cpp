@@ -4,6 +4,8 @@
 #include "options/switches.h"
 #include "tessel/getopt.h"
 
+namespace tessel {
+
 void printOptions(option* options) {
     std::fputs("options are:\n", stderr);
     if (!options) return;
@@ -19,3 +21,5 @@ void printOptions(option* options) {
             std::fprintf(stderr, " %-30s%s\n", usage, description);
     }
 }
+
+}  // namespace tessel

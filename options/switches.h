@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // switchChars(): the text of SWITCHCHAR when it is set, else "/-". Read
@@ -14,5 +16,7 @@ inline const char* switchChars() {
 }
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_OPTIONS_SWITCHES_H

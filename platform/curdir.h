@@ -13,6 +13,8 @@
 #ifndef TESSEL_PLATFORM_CURDIR_H
 #define TESSEL_PLATFORM_CURDIR_H
 
+namespace tessel {
+
 namespace tessel_platform {
 
 // A kept current directory; each backend defines the structure.
@@ -75,5 +77,7 @@ class ReturnPoint {
 };
 
 }  // namespace tessel_platform
+
+}  // namespace tessel
 
 #endif  // TESSEL_PLATFORM_CURDIR_H

@@ -10,6 +10,8 @@
 #ifndef TESSEL_PLATFORM_PLATFORM_H
 #define TESSEL_PLATFORM_PLATFORM_H
 
+namespace tessel {
+
 namespace tessel_platform {
 
 // An open enumeration; each backend defines the structure.
@@ -101,5 +103,7 @@ PackedStamp earliestStamp();
 PackedStamp latestStamp();
 
 }  // namespace tessel_platform
+
+}  // namespace tessel
 
 #endif  // TESSEL_PLATFORM_PLATFORM_H

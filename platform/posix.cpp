@@ -20,6 +20,8 @@
 #include "platform/platform.h"
 #include "platform/posix.h"
 
+namespace tessel {
+
 namespace tessel_platform {
 
 struct FindState {
@@ -377,3 +379,5 @@ Operations operations = {posixFindFirst,           posixFindNext,
                          posixSetCurrentDirectory, posixChangeDirectory};
 
 }  // namespace tessel_platform
+
+}  // namespace tessel

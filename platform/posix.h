@@ -5,6 +5,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+namespace tessel {
+
 namespace tessel_platform {
 
 // The calls the POSIX enumeration makes for each entry, in a table so that
@@ -18,5 +20,7 @@ extern PosixCalls posixCalls;
 extern const PosixCalls nativePosixCalls;
 
 }  // namespace tessel_platform
+
+}  // namespace tessel
 
 #endif  // TESSEL_PLATFORM_POSIX_H

@@ -12,6 +12,8 @@
 
 #include "platform/curdir.h"
 
+namespace tessel {
+
 namespace tessel_platform {
 
 struct SavedDirectory {
@@ -57,3 +59,5 @@ CurdirOperations curdirOperations = {posixSaveCurrentDirectory, posixReturnToDir
                                      posixForgetDirectory};
 
 }  // namespace tessel_platform
+
+}  // namespace tessel

@@ -1,6 +1,8 @@
 // Packing of last-write times into the 16-bit date and time words.
 #include "platform/platform.h"
 
+namespace tessel {
+
 namespace tessel_platform {
 
 namespace {
@@ -29,3 +31,5 @@ PackedStamp packStamp(int year, int month, int day, int hours, int minutes, int 
 }
 
 }  // namespace tessel_platform
+
+}  // namespace tessel

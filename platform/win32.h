@@ -11,4 +11,9 @@
 #endif
 #include <windows.h>
 
+namespace tessel {
+
+
+}  // namespace tessel
+
 #endif  // TESSEL_PLATFORM_WIN32_H

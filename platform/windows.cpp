@@ -8,6 +8,8 @@
 
 #include "platform/platform.h"
 
+namespace tessel {
+
 namespace tessel_platform {
 
 struct FindState {
@@ -110,3 +112,5 @@ Operations operations = {winFindFirst,           winFindNext,
                          winSetCurrentDirectory, winChangeDirectory};
 
 }  // namespace tessel_platform
+
+}  // namespace tessel

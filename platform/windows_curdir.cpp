@@ -6,6 +6,8 @@
 
 #include "platform/curdir.h"
 
+namespace tessel {
+
 namespace tessel_platform {
 
 struct SavedDirectory {
@@ -57,3 +59,5 @@ CurdirOperations curdirOperations = {winSaveCurrentDirectory, winReturnToDirecto
                                      winForgetDirectory};
 
 }  // namespace tessel_platform
+
+}  // namespace tessel

@@ -10,6 +10,8 @@
 #include "regexp/facts.h"
 #include "tessel/regexp.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // What precedes an object's program in the block that holds both: its facts,
@@ -78,5 +80,7 @@ struct RegExpAccess {
 };
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_REGEXP_ACCESS_H

@@ -14,6 +14,8 @@
 
 #include "regexp/matcher.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 namespace {
 
@@ -392,3 +394,5 @@ int boundedSearch(const char* subject, size_t length, const char* prog, int clos
 }
 
 }  // namespace tessel_detail
+
+}  // namespace tessel

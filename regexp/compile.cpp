@@ -5,6 +5,8 @@
 #include "regexp/opcodes.h"
 #include "tessel/regexp.h"
 
+namespace tessel {
+
 using namespace tessel_detail;
 
 namespace {
@@ -309,3 +311,5 @@ char* RegExp::compile(const char* pattern, char* buffer, char* end, int endChar)
         if (in.ends(c)) return out.out();
     }
 }
+
+}  // namespace tessel

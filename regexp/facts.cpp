@@ -5,6 +5,8 @@
 
 #include "regexp/matcher.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 namespace {
 
@@ -78,3 +80,5 @@ ProgramFacts factsOf(const char* prog) {
 }
 
 }  // namespace tessel_detail
+
+}  // namespace tessel

@@ -5,6 +5,8 @@
 
 #include "regexp/opcodes.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 
 struct ProgramFacts {
@@ -42,5 +44,7 @@ struct ProgramFacts {
 ProgramFacts factsOf(const char* prog);
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_REGEXP_FACTS_H

@@ -8,6 +8,8 @@
 
 #include "regexp/opcodes.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // Where a match lies: start is set by searches, end by every success.
@@ -112,5 +114,7 @@ int advanceAt(const char* position, const char* prog, const ProgramFacts* facts,
               MatchSpan& span, Route route = Route::chosen);
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_REGEXP_MATCHER_H

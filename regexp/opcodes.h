@@ -3,6 +3,8 @@
 #ifndef TESSEL_REGEXP_OPCODES_H
 #define TESSEL_REGEXP_OPCODES_H
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // Element opcodes. Each is followed by its operands:
@@ -101,5 +103,7 @@ inline bool inSet(const char* set, unsigned c) {
 int programLength(const char* program);
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_REGEXP_OPCODES_H

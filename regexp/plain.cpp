@@ -8,6 +8,8 @@
 // lengths (times the start positions of an unanchored search).
 #include "regexp/matcher.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 namespace {
 
@@ -231,3 +233,5 @@ int plainAdvance(const char* position, const char* prog, bool fold, bool groups,
 }
 
 }  // namespace tessel_detail
+
+}  // namespace tessel

@@ -11,6 +11,8 @@
 #include "regexp/opcodes.h"
 #include "tessel/cstring.h"
 
+namespace tessel {
+
 using namespace tessel_detail;
 
 namespace {
@@ -167,3 +169,5 @@ int RegExp::MatchLen() const {
 int CString::operator==(RegExp& r) const {
     return r.match(text);
 }
+
+}  // namespace tessel

@@ -7,6 +7,8 @@
 #include "regexp/matcher.h"
 #include "tessel/regexp.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 namespace {
 
@@ -206,3 +208,5 @@ int advanceAt(const char* position, const char* prog, const ProgramFacts* facts,
 }
 
 }  // namespace tessel_detail
+
+}  // namespace tessel

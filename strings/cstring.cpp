@@ -6,6 +6,8 @@
 
 #include "strings/relations.h"
 
+namespace tessel {
+
 namespace {
 
 // The one empty text shared by every value built empty. It lives in
@@ -155,3 +157,5 @@ int CString::posir(const char c) const {
 int CString::posi(const char* t) const {
     return pos(t);
 }
+
+}  // namespace tessel

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // foldChar(c): toupper of c for the values toupper accepts (EOF and 0 to
@@ -15,5 +17,7 @@ inline int foldChar(int c) {
 }
 
 }  // namespace tessel_detail
+
+}  // namespace tessel
 
 #endif  // TESSEL_STRINGS_FOLD_H

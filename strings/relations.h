@@ -3,6 +3,8 @@
 #ifndef TESSEL_STRINGS_RELATIONS_H
 #define TESSEL_STRINGS_RELATIONS_H
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // threeWay(a, b): -1, 0 or 1 as a is below, equal to or above b. Never a
@@ -30,5 +32,7 @@ int threeWay(T a, T b) {
     TESSEL_DEFINE_RELATION(Class, Other, order, >)   \
     TESSEL_DEFINE_RELATION(Class, Other, order, <=)  \
     TESSEL_DEFINE_RELATION(Class, Other, order, >=)
+
+}  // namespace tessel
 
 #endif  // TESSEL_STRINGS_RELATIONS_H

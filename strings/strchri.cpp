@@ -3,6 +3,8 @@
 
 #include "strings/fold.h"
 
+namespace tessel {
+
 using tessel_detail::foldChar;
 
 char* strchri(const char* s, int c) {
@@ -12,3 +14,5 @@ char* strchri(const char* s, int c) {
         if (*s == '\0') return nullptr;
     }
 }
+
+}  // namespace tessel

@@ -5,6 +5,8 @@
 
 #include "tessel/cstring.h"
 
+namespace tessel {
+
 namespace {
 
 // The fixed area every sformat call formats into, on the stack.
@@ -61,3 +63,5 @@ CString rightTrim(const CString& s) {
         ++rest;
     return CString(rest);
 }
+
+}  // namespace tessel

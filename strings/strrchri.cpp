@@ -5,6 +5,8 @@
 
 #include "strings/fold.h"
 
+namespace tessel {
+
 using tessel_detail::foldChar;
 
 char* strrchri(const char* s, int c) {
@@ -15,3 +17,5 @@ char* strrchri(const char* s, int c) {
         if (p == s) return nullptr;
     }
 }
+
+}  // namespace tessel

@@ -5,6 +5,8 @@
 
 #include "strings/fold.h"
 
+namespace tessel {
+
 using tessel_detail::foldChar;
 
 char* strstri(const char* s, const char* t) {
@@ -22,3 +24,5 @@ char* strstri(const char* s, const char* t) {
     }
     return nullptr;
 }
+
+}  // namespace tessel

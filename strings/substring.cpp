@@ -4,6 +4,8 @@
 
 #include "tessel/cstring.h"
 
+namespace tessel {
+
 SubCString::SubCString() : parent(nullptr), start(0), count(0) {}
 
 SubCString::SubCString(CString& s, int start, int count) : parent(&s), start(start), count(count) {
@@ -26,3 +28,5 @@ CString& SubCString::operator=(const CString& r) {
     *parent = w;
     return *parent;
 }
+
+}  // namespace tessel

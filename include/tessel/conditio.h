@@ -5,6 +5,8 @@
 
 #include "tessel/export.h"
 
+namespace tessel {
+
 // _MemCheck(): called first by every check; has no effect.
 TESSEL_API void _MemCheck();
 
@@ -23,5 +25,16 @@ TESSEL_API int _Ensure(int condition, const char* text, const char* file, long l
 // _Fail(text, file, line): always fails, as _FailIf does, with the message
 // "Fail(text)".
 [[noreturn]] TESSEL_API void _Fail(const char* text, const char* file, long line);
+
+}  // namespace tessel
+
+// The same names in the global namespace, as earlier releases declared
+// them, unless TESSEL_NO_GLOBAL_NAMES is defined.
+#ifndef TESSEL_NO_GLOBAL_NAMES
+using tessel::_MemCheck;
+using tessel::_FailIf;
+using tessel::_Ensure;
+using tessel::_Fail;
+#endif
 
 #endif  // TESSEL_CONDITIO_H

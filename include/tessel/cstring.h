@@ -5,6 +5,8 @@
 
 #include "tessel/export.h"
 
+namespace tessel {
+
 class RegExp;
 
 // CString: a stored length and an owned, NUL-terminated buffer of exactly
@@ -148,5 +150,20 @@ TESSEL_API CString sformat(const char* format, ...)
 TESSEL_API CString leftTrim(const CString& s);
 // rightTrim(s): the text of s after its leading blanks (spaces only).
 TESSEL_API CString rightTrim(const CString& s);
+
+}  // namespace tessel
+
+// The same names in the global namespace, as earlier releases declared
+// them, unless TESSEL_NO_GLOBAL_NAMES is defined.
+#ifndef TESSEL_NO_GLOBAL_NAMES
+using tessel::CString;
+using tessel::SubCString;
+using tessel::copyOf;
+using tessel::operator+;
+using tessel::upperCase;
+using tessel::sformat;
+using tessel::leftTrim;
+using tessel::rightTrim;
+#endif
 
 #endif  // TESSEL_CSTRING_H

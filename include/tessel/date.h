@@ -7,6 +7,8 @@
 #include "tessel/export.h"
 #include "tessel/regexp.h"
 
+namespace tessel {
+
 // Date: a value of four signed 16-bit fields. dayNumber counts days with
 // 1 January 1970 as day 1; 0 marks the invalid date, and everything that
 // tests or prints a date looks at it alone. Day, month and year agree with
@@ -164,5 +166,14 @@ class TESSEL_API Date {
 // systemDate(): today's local date (the invalid date if the clock's value
 // cannot be converted).
 TESSEL_API Date systemDate();
+
+}  // namespace tessel
+
+// The same names in the global namespace, as earlier releases declared
+// them, unless TESSEL_NO_GLOBAL_NAMES is defined.
+#ifndef TESSEL_NO_GLOBAL_NAMES
+using tessel::Date;
+using tessel::systemDate;
+#endif
 
 #endif  // TESSEL_DATE_H

@@ -8,6 +8,8 @@
 #include "tessel/export.h"
 #include "tessel/regexp.h"
 
+namespace tessel {
+
 // ---- Wildcard conversion -------------------------------------------------
 
 // FileExp2RegExp(wildcard): an anchored, ignore-case RegExp that matches an
@@ -265,7 +267,13 @@ class SortableArray : public Array<T> {
     TESSEL_LOCAL static bool Before(T* a, T* b, int (*f)(const T*, const T*));
 };
 
+}  // namespace tessel
+
+// The template definitions, outside the namespace block: the file opens it
+// itself after its own includes.
 #include "tessel/dir_array.h"
+
+namespace tessel {
 
 extern template class TESSEL_API Array<Dirent>;
 extern template class TESSEL_API SortableArray<Dirent>;
@@ -382,5 +390,32 @@ class TESSEL_API FileTreeWalker : public Directory {
     TESSEL_LOCAL int search(const CString& dir, const tessel_detail::NameTest& test,
                             unsigned int& depth, tessel_platform::FindState* parent);
 };
+
+}  // namespace tessel
+
+// The same names in the global namespace, as earlier releases declared
+// them, unless TESSEL_NO_GLOBAL_NAMES is defined.
+#ifndef TESSEL_NO_GLOBAL_NAMES
+using tessel::FileExp2RegExp;
+using tessel::pathSeparator;
+using tessel::conv2NativePathSep;
+using tessel::nativePathName;
+using tessel::unixPathName;
+using tessel::dosPathName;
+using tessel::mergePath;
+using tessel::queryCurrentDisk;
+using tessel::queryCurrentDir;
+using tessel::changeDir;
+using tessel::isDir;
+using tessel::FDATE;
+using tessel::FTIME;
+using tessel::Dirent;
+using tessel::Array;
+using tessel::SortableArray;
+using tessel::Directory;
+using tessel::splitPath;
+using tessel::expandDir;
+using tessel::FileTreeWalker;
+#endif
 
 #endif  // TESSEL_DIR_H

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <new>
 
+namespace tessel {
+
 namespace tessel_detail {
 
 // tableSlots(count): the slots a table of count elements has: the smallest
@@ -277,5 +279,7 @@ void SortableArray<T>::QSort(T** table, int start, int end, int (*f)(const T*, c
     if (first < j) QSort(table, start, static_cast<int>(j), f);
     if (i < last) QSort(table, static_cast<int>(i), end, f);
 }
+
+}  // namespace tessel
 
 #endif  // TESSEL_DIR_ARRAY_H

@@ -18,6 +18,8 @@
 #include "tessel/cstring.h"
 #include "tessel/export.h"
 
+namespace tessel {
+
 // option: one record of an option table; a record whose name is null ends
 // the table.
 struct option {
@@ -75,5 +77,18 @@ TESSEL_API int isSwitch(char c);
 // description is written as the empty text; a null table writes the heading
 // only; an empty SWITCHCHAR puts no switch character before the usage.
 TESSEL_API void printOptions(option* options);
+
+}  // namespace tessel
+
+// The same names in the global namespace, as earlier releases declared
+// them, unless TESSEL_NO_GLOBAL_NAMES is defined.
+#ifndef TESSEL_NO_GLOBAL_NAMES
+using tessel::option;
+using tessel::getoptArg;
+using tessel::getoptError;
+using tessel::getopt;
+using tessel::isSwitch;
+using tessel::printOptions;
+#endif
 
 #endif  // TESSEL_GETOPT_H

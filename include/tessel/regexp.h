@@ -31,6 +31,8 @@
 
 #include "tessel/export.h"
 
+namespace tessel {
+
 namespace tessel_detail {
 struct RegExpAccess;
 }
@@ -117,5 +119,13 @@ class TESSEL_API RegExp {
     // records the positions as step does.
     TESSEL_LOCAL int find(const char* subject, const char* prog, bool fold);
 };
+
+}  // namespace tessel
+
+// The same names in the global namespace, as earlier releases declared
+// them, unless TESSEL_NO_GLOBAL_NAMES is defined.
+#ifndef TESSEL_NO_GLOBAL_NAMES
+using tessel::RegExp;
+#endif
 
 #endif  // TESSEL_REGEXP_H

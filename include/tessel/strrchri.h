@@ -4,9 +4,19 @@
 
 #include "tessel/export.h"
 
+namespace tessel {
+
 // strrchri(s, c): the last character of s equal to c when case is ignored;
 // the terminating NUL of s when c is 0; null when there is none. The result
 // points into s. Bytes above 127 match only themselves.
 TESSEL_API char* strrchri(const char* s, int c);
+
+}  // namespace tessel
+
+// The same names in the global namespace, as earlier releases declared
+// them, unless TESSEL_NO_GLOBAL_NAMES is defined.
+#ifndef TESSEL_NO_GLOBAL_NAMES
+using tessel::strrchri;
+#endif
 
 #endif  // TESSEL_STRRCHRI_H

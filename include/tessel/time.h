@@ -9,6 +9,8 @@
 #include "tessel/export.h"
 #include "tessel/regexp.h"
 
+namespace tessel {
+
 // Time: seconds since midnight in one signed 32-bit count. Nothing tests or
 // reduces the count: arithmetic does not wrap at midnight, so a Time may hold
 // any 32-bit value (0 to 86399 is one day). There is no invalid time; text in
@@ -84,5 +86,14 @@ class TESSEL_API Time {
 // systemTime(): the current local time of day (midnight if the clock's
 // value cannot be converted).
 TESSEL_API Time systemTime();
+
+}  // namespace tessel
+
+// The same names in the global namespace, as earlier releases declared
+// them, unless TESSEL_NO_GLOBAL_NAMES is defined.
+#ifndef TESSEL_NO_GLOBAL_NAMES
+using tessel::Time;
+using tessel::systemTime;
+#endif
 
 #endif  // TESSEL_TIME_H

@@ -5,6 +5,8 @@
 
 #include "tessel/export.h"
 
+namespace tessel {
+
 // tracer: writes diagnostic lines to "trace.log". All state is static; an
 // object marks one level of nesting for its lifetime (one more tab before
 // every line). Tracing is off until traceOn.
@@ -75,5 +77,14 @@ class TESSEL_API callStack {
     char* location;
     callStack* next;
 };
+
+}  // namespace tessel
+
+// The same names in the global namespace, as earlier releases declared
+// them, unless TESSEL_NO_GLOBAL_NAMES is defined.
+#ifndef TESSEL_NO_GLOBAL_NAMES
+using tessel::tracer;
+using tessel::callStack;
+#endif
 
 #endif  // TESSEL_TRACER_H

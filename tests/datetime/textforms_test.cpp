@@ -18,6 +18,9 @@
 #include "tessel/regexp.h"
 #include "tessel/time.h"
 
+// The library's internals are reached through its namespace.
+using namespace tessel;
+
 using tessel_detail::DateText;
 using tessel_detail::RegExpAccess;
 using tessel_detail::TextRoute;

@@ -11,6 +11,9 @@
 #include "tessel/conditio.h"
 #include "tessel/tracer.h"
 
+// The library's internals are reached through its namespace.
+using namespace tessel;
+
 namespace {
 
 using tessel_test::ChildResult;

@@ -10,6 +10,9 @@
 #include "diagnostics/tracelog.h"
 #include "tessel/tracer.h"
 
+// The library's internals are reached through its namespace.
+using namespace tessel;
+
 namespace {
 
 using tessel_test::ScratchDir;

@@ -11,6 +11,9 @@
 #include "tessel/dir.h"
 #include "tessel/time.h"
 
+// The library's internals are reached through its namespace.
+using namespace tessel;
+
 namespace {
 
 using fixture::CwdGuard;

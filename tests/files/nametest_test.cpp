@@ -8,6 +8,9 @@
 #include "files/nametest.h"
 #include "tessel/dir.h"
 
+// The library's internals are reached through its namespace.
+using namespace tessel;
+
 namespace {
 
 // Names built around every byte: alone, before and after a tail, between

@@ -21,6 +21,9 @@
 #include "platform/posix.h"
 #include "tessel/dir.h"
 
+// The library's internals are reached through its namespace.
+using namespace tessel;
+
 namespace {
 
 using namespace tessel_platform;

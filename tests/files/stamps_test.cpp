@@ -10,6 +10,9 @@
 #include "platform/platform.h"
 #include "support/utc.h"
 
+// The library's internals are reached through its namespace.
+using namespace tessel;
+
 namespace {
 
 using fixture::TempTree;
