@@ -388,4 +388,47 @@ TEST_F(ListingTest, ErrorInTheMiddleKeepsWhatWasListed) {
     EXPECT_EQ(d.fill("*"), 3);
 }
 
+TEST_F(ListingTest, GrowthIsOnOnlyDuringFill) {
+    // Outside fill, an index past the end of the listing gives a spare empty
+    // entry and leaves the listing as it is, however the last fill ended.
+    struct Case {
+        const char* what;
+        const char* wildcard;
+        int recordsLeft;  // findNext fails after so many records; -1: never
+        bool cannotStart;
+        int listed;
+    };
+    const Case cases[] = {
+        {"matches", "*", -1, false, 8},
+        {"no match", "nomatch", -1, false, 0},
+        {"error in the middle", "*", 2, false, 3},
+        {"enumeration cannot start", "*", -1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tessel_platform::operations = tessel_platform::nativeOperations;
+        Directory d(nullptr);
+        d[2];
+        EXPECT_EQ(d.size(), 0);
+        if (c.recordsLeft >= 0) {
+            nextLeft = c.recordsLeft;
+            tessel_platform::operations.findNext = failingNext;
+        }
+        if (c.cannotStart)
+            tessel_platform::operations.findFirst = [](const char*, tessel_platform::FindRecord*) {
+                return static_cast<tessel_platform::FindHandle>(nullptr);
+            };
+        ASSERT_EQ(d.fill(c.wildcard), c.listed);
+        for (const int i : {c.listed, c.listed + 5, -1}) {
+            SCOPED_TRACE(i);
+            EXPECT_STREQ(d[i].name(), "");
+            EXPECT_EQ(d.size(), c.listed);
+        }
+        // The next fill appends right after the last entry.
+        tessel_platform::operations = tessel_platform::nativeOperations;
+        EXPECT_EQ(d.fill("a.txt"), c.listed + 1);
+        EXPECT_STREQ(d[c.listed].name(), "a.txt");
+    }
+}
+
 }  // namespace
