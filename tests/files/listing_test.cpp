@@ -311,7 +311,7 @@ TEST_F(ListingTest, ListingsWalksAndCopiesKeepTheWholeSize) {
         const char* name;
         unsigned long long size;
     };
-    const Case cases[] = {
+    const Case table[] = {
         {"empty", 0},
         {"small", 7},
         {"below4g", (4ULL << 30) - 1},
@@ -319,15 +319,23 @@ TEST_F(ListingTest, ListingsWalksAndCopiesKeepTheWholeSize) {
         {"big", 5ULL << 30},
         {"huge", (1ULL << 40) + 12345},
     };
+    // Some file systems (and Wine) refuse a sparse file of 1 TiB: such a
+    // case is left out; up to 5 GiB every case is needed.
+    std::vector<Case> cases;
     t.dir("work/sizes");
-    for (const Case& c : cases) {
+    for (const Case& c : table) {
         t.file(std::string("work/sizes/") + c.name);
         std::error_code ec;
         fs::resize_file(t.path(std::string("work/sizes/") + c.name), c.size, ec);
-        if (ec) GTEST_SKIP() << "no room for a file of " << c.size << " bytes";
+        if (!ec) {
+            cases.push_back(c);
+        } else {
+            fs::remove(t.path(std::string("work/sizes/") + c.name), ec);
+            if (c.size <= (5ULL << 30)) GTEST_SKIP() << "no room for a file of " << c.size << " bytes";
+        }
     }
     Directory d("sizes");
-    ASSERT_EQ(d.fill("*"), 8);
+    ASSERT_EQ(d.fill("*"), static_cast<int>(cases.size()) + 2);
     WholeSizes walk;
     ASSERT_EQ(walk.walk("sizes", 0), 1);
     for (const Case& c : cases) {
@@ -351,7 +359,7 @@ TEST_F(ListingTest, ListingsWalksAndCopiesKeepTheWholeSize) {
         if (a->isDirectory() != b->isDirectory()) return b->isDirectory() - a->isDirectory();
         return a->fullSize() < b->fullSize() ? -1 : a->fullSize() > b->fullSize() ? 1 : 0;
     });
-    for (size_t k = 0; k < sizeof cases / sizeof cases[0]; ++k)
+    for (size_t k = 0; k < cases.size(); ++k)
         EXPECT_STREQ(d[static_cast<int>(k) + 2].name(), cases[k].name);
 }
 
