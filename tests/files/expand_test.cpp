@@ -11,6 +11,9 @@
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
+// The library's internals are reached through its namespace.
+using namespace tessel;
+
 namespace {
 
 using fixture::CwdGuard;
