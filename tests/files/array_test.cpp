@@ -404,7 +404,8 @@ TEST(SortableArrayTest, DefaultSortOrdersLongNamesByEveryByte) {
         ASSERT_EQ(byDefault[i].size(), byComparator[i].size()) << i;
     }
     for (size_t i = 1; i < got.size(); ++i)
-        EXPECT_FALSE(foldedLess(got[i], got[i - 1])) << i << ": " << got[i - 1] << " before " << got[i];
+        EXPECT_FALSE(foldedLess(got[i], got[i - 1]))
+            << i << ": " << got[i - 1] << " before " << got[i];
     std::vector<std::string> want = names;
     std::stable_sort(want.begin(), want.end(), foldedLess);
     std::vector<std::string> folded = got;

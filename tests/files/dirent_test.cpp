@@ -150,7 +150,6 @@ TEST(DirentTest, ComparisonsIgnoreCase) {
     EXPECT_EQ(shortened == alike, 1);
 }
 
-
 // fold(c): the byte a name comparison sees, a-z as A-Z.
 int fold(int c) {
     return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;

@@ -276,7 +276,8 @@ TEST(MatchTest, CountsAndCharactersAbove127) {
 // top bit, the lowest bit, which lends a borrow to the next byte), must give
 // what a plain scan gives: the first x, the last z after a y after it.
 TEST(MatchTest, IgnoreCaseRequiredLettersAtEveryPlace) {
-    const char alphabet[] = {'x', 'X', 'y', 'Y', 'z', 'Z', 'w', 'W', '9', '\xd8', '\xf8', '\x01', '\x7f'};
+    const char alphabet[] = {'x', 'X', 'y', 'Y', 'z', 'Z', 'w',
+                             'W', '9', '\xd8', '\xf8', '\x01', '\x7f'};
     RegExp twoLetters("x.*y", 1);
     RegExp threeLetters("x.*y.*z", 1);
     RegExp wildcard = FileExp2RegExp("*x*y*z*");
