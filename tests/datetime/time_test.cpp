@@ -215,7 +215,7 @@ TEST(LocalTimeTest, FollowsTheLocalZone) {
 
 TEST(LocalTimeTest, UnconvertibleValueIsMidnight) {
     LocalZone zone("UTC0");
-    // A 32-bit long begins on 13 December 1901 at 20:45:52, which POSIX
+    // A 32-bit LONG_MIN is the moment 1901-12-13 20:45:52 UTC, which POSIX
     // converts and Windows does not (it converts no value before 1970).
     EXPECT_EQ(Time(LONG_MIN),
               sizeof(long) > 4 || !negativeClockConverts ? Time() : Time(20, 45, 52));
