@@ -1,39 +1,23 @@
 #!/bin/sh
-# run_session.sh SESSION BINDIR WORKDIR [EMULATOR]: replays a session
-# transcript; with EMULATOR (a cross build) the programs run through it. Each
-# line "$ command" is run by sh in WORKDIR, which holds the demo tree; the
-# transcript's other lines are the output expected of the command before
-# them, with "[status N]" after a command that ended with status N. WORKDIR
-# reads as /home/ann in commands and output (C:\home\ann in drive form), so
-# the transcripts show the paths a reader would see.
+# run_session.sh SESSION BINDIR WORKDIR [EMULATOR...]: replays a session
+# transcript; with EMULATOR (a cross build: one or more words) the programs
+# run through it. Each line "$ command" is run by sh in WORKDIR, which holds
+# the demo tree; the transcript's other lines are the output expected of the
+# command before them, with "[status N]" after a command that ended with
+# status N. WORKDIR reads as /home/ann in commands and output (C:\home\ann in
+# drive form), so the transcripts show the paths a reader would see.
 set -eu
 session=$1
 bindir=$2
 work=$3
-emulator=${4:-}
+shift 3
 . "$(dirname "$0")/demo_tree.sh"
+. "$(dirname "$0")/emulated.sh"
 demo_tree "$work"
 
-if [ -n "$emulator" ]; then
-    # A command for each program that runs it through the emulator, with
-    # Windows line ends made plain and the program's status kept. The error
-    # stream comes first, as it does from an unbuffered stream beside a
-    # buffered one.
-    wrappers="$work.bin"
-    mkdir -p "$wrappers"
-    for exe in "$bindir"/*.exe; do
-        name=$(basename "$exe" .exe)
-        cat > "$wrappers/$name" <<EOF
-#!/bin/sh
-"$emulator" "$exe" "\$@" > "$work.stdout" 2> "$work.stderr"
-status=\$?
-tr -d '\\r' < "$work.stderr" >&2
-tr -d '\\r' < "$work.stdout"
-exit \$status
-EOF
-        chmod +x "$wrappers/$name"
-    done
-    bindir=$wrappers
+if [ $# -gt 0 ]; then
+    emulated_programs "$bindir" "$work" "$@"
+    bindir=$emulated_bindir
 fi
 export PATH="$bindir:$PATH"
 export TZ=UTC

@@ -211,6 +211,20 @@ TEST_F(ListingTest, EntriesCarryTheirOwnSizesModesAndStamps) {
     EXPECT_EQ(static_cast<long>(d[1].time()), 13 * 3600L + 45 * 60 + 30);
 }
 
+// A stamp after 2038 whose six fields all differ and use the high bits of
+// their places, read through the packed words: a 32-bit clock in the
+// look-up, or words read in the other byte order, give another date and
+// time.
+TEST_F(ListingTest, StampAfter2038ReadsBackWhole) {
+    ASSERT_TRUE(t.stamp("work/a.txt", 2332244818LL));  // 2043-11-27 13:46:58 UTC
+    Directory d(nullptr);
+    ASSERT_EQ(d.fill("a.txt"), 1);
+    EXPECT_TRUE(d[0].date() == Date(27, 11, 2043));
+    EXPECT_EQ(d[0].time().hours(), 13);
+    EXPECT_EQ(d[0].time().minutes(), 46);
+    EXPECT_EQ(d[0].time().seconds(), 58);
+}
+
 TEST_F(ListingTest, FullNamesFollowTheDirectoryAndTheSeparator) {
     Directory d(nullptr);
     d.fill("a.txt");
