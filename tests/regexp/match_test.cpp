@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tessel/cstring.h"
 #include "tessel/dir.h"
@@ -154,6 +155,38 @@ TEST_F(DirectMatchTest, GroupsOfAnEarlierSearchAreNotSeen) {
     ASSERT_EQ(re.advance("x", starred + 8), 1);
 }
 
+// A caller's own program may name a group the tables do not hold (9 and
+// above): such a mark or reference fails the path it is on, so no search
+// records, reads or writes it. Each program here would match its subject
+// if the mark were taken as valid.
+TEST_F(DirectMatchTest, GroupNumbersOutOfRangeFailThePath) {
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> program;
+        const char* subject;
+    };
+    const Case cases[] = {
+        {"end of group 9", {24, 9, 22}, "x"},
+        {"start of group 9", {2, 9, 22}, "x"},
+        {"start of group 255", {2, 255, 22}, "x"},
+        {"end of group 9, then a reference to it", {2, 0, 4, 'a', 24, 9, 36, 9, 22}, "aa"},
+        {"start and end of group 9, then a starred reference",
+         {2, 9, 4, 'a', 24, 9, 37, 9, 4, 'b', 22}, "aab"},
+        {"after a closure", {9, 24, 9, 22}, "xyz"},
+        {"after a closure, before $", {4, 'a', 9, 2, 12, 20, 22}, "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<char> prog(c.program.begin(), c.program.end());
+        EXPECT_EQ(re.step(c.subject, prog.data()), 0);
+        for (const char* p = c.subject;; ++p) {
+            EXPECT_EQ(re.advance(p, prog.data()), 0);
+            if (!*p) break;
+        }
+        EXPECT_EQ(re.LastMatchingChar(), nullptr);
+    }
+}
+
 TEST(MatchTest, ReferenceToAnOpenGroupMatchesNothing) {
     // \1 inside group 1 names a group that has not closed on the path taken;
     // a failed branch that closed it must not make it look closed.
@@ -161,6 +194,11 @@ TEST(MatchTest, ReferenceToAnOpenGroupMatchesNothing) {
         {"\\(\\(a\\)\\1\\)", "aaaa", 0, 0, 0},
         {"\\(\\(a\\)\\1*b\\)", "aab", 1, 1, 2},
         {"\\(a*\\(b\\)\\1*c\\)", "aabbc", 1, 3, 2},
+        // From start 0 the try with a* taking "a" closes group 1 over "bab"
+        // and fails at the c; backing a* off must not leave that end for
+        // \1*, which would then take a second "bab" and match all of
+        // "bababc".
+        {"\\(.a*\\(.\\)\\1*\\)c", "bababc", 1, 2, 4},
     };
     expectCases(cases, sizeof cases / sizeof cases[0]);
 }
