@@ -262,4 +262,50 @@ TEST(MatchTest, PathologicalInputsGiveTheirResults) {
     }
 }
 
+// Programs so long that the memoising matcher's visited map (closures x
+// (subject length + 1) bits) would pass its budget on these subjects: the
+// search must still end soon, with the plain result. Hundreds of closures
+// over one letter on a long run of it take the plain backtracker longer
+// than anyone waits; a runaway would hang this test.
+TEST(MatchTest, LongProgramsOnLongSubjectsGiveTheirResults) {
+    struct Long {
+        const char* piece;  // the pattern: this many times ...
+        int copies;
+        const char* last;   // ... then this
+        size_t letters;     // the subject: this many a's ...
+        const char* after;  // ... then this text
+        int matches;
+        long start;  // where the match begins, when it matches
+        long length;
+    };
+    const Long cases[] = {
+        {".*", 420, "[b]", 10000, "", 0, 0, 0},
+        {".*", 420, "[b]", 10000, "b", 1, 0, 10001},
+        {".*", 420, "[b]", 10000, "bab", 1, 0, 10003},
+        {".*", 1980, "[b]", 2118, "", 0, 0, 0},
+        {".*", 1980, "[b]", 2118, "b", 1, 0, 2119},
+        {"a*", 420, "[b]", 10000, "", 0, 0, 0},
+        {"a\\{0,3\\}", 400, "[b]", 10500, "", 0, 0, 0},
+        // At most 1 200 a's before the b: the leftmost start is 9 300.
+        {"a\\{0,3\\}", 400, "[b]", 10500, "b", 1, 9300, 1201},
+        {"a\\{1,\\}", 300, "[b]", 14000, "", 0, 0, 0},
+        {"a\\{1,\\}", 300, "[b]", 14000, "b", 1, 0, 14001},
+    };
+    for (const Long& c : cases) {
+        std::string pattern;
+        for (int i = 0; i < c.copies; ++i)
+            pattern += c.piece;
+        pattern += c.last;
+        const std::string subject = std::string(c.letters, 'a') + c.after;
+        SCOPED_TRACE(std::to_string(c.copies) + " copies of " + c.piece + " then " + c.last +
+                     " on " + std::to_string(c.letters) + " a's then '" + c.after + "'");
+        RegExp r(pattern.c_str(), 0);
+        ASSERT_EQ(r.match(subject.c_str()), c.matches);
+        if (c.matches) {
+            EXPECT_EQ(r.FirstMatchingChar() - subject.c_str(), c.start);
+            EXPECT_EQ(r.MatchLen(), c.length);
+        }
+    }
+}
+
 }  // namespace
