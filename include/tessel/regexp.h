@@ -103,7 +103,10 @@ class TESSEL_API RegExp {
     // step(subject, program): 1 when program matches somewhere in subject;
     // sets matchStart and matchEnd. An anchored search tries only the
     // subject's start and sets matchStart there even when it fails. Bounded
-    // as the header says; the program is read afresh at every call.
+    // as the header says; the program is read afresh at every call. In a
+    // caller's own program, a group mark or reference numbering a group 9 or
+    // above, or a byte that no compile writes, ends every path that reaches
+    // it (nothing outside the group tables is read or written).
     int step(const char* subject, const char* program);
     // advance(position, program): 1 when program matches text beginning
     // exactly at position; sets matchEnd only. Each call starts with no group
