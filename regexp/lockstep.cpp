@@ -16,14 +16,17 @@
 // dropped, and the threads before it go on; the last match recorded is the
 // backtracker's first success, with the same start and end.
 //
-// Cost: a place is listed at most once per position, so a search makes
-// O(places x (length + 1)) steps, where a place is an element, or, for a
-// counted closure, one of the occurrences below its minimum. Threads past
-// the minimum of a counted closure differ only in how many more
-// occurrences they may take; one that may take no more than a thread
-// listed before it at the same place and position can never match where
-// that one does not, and is dropped. Memory holds the places and the two
-// lists, and does not grow with the subject.
+// Cost: each place is listed at most once per position, where a place is
+// an element or, inside a counted closure, one count of occurrences below
+// its minimum. Past the minimum, threads of a counted closure differ only
+// in how many more occurrences they may take (counted no further than the
+// run of bytes the closure accepts from that position); one that may take
+// no more than a thread listed before it can never match where that one
+// does not, and is dropped, so at most the count's extra occurrences plus
+// one are kept there. A search makes O((places + extra occurrences of the
+// counts) x (length + 1)) steps; a star adds one place and nothing else.
+// Memory holds the places and the two lists, and does not grow with the
+// subject.
 #include <cstdint>
 #include <vector>
 
