@@ -23,11 +23,16 @@
 // run of bytes the closure accepts from that position); one that may take
 // no more than a thread listed before it can never match where that one
 // does not, and is dropped, so at most the count's extra occurrences plus
-// one are kept there. A search makes O((places + extra occurrences of the
-// counts) x (length + 1)) steps; a star adds one place and nothing else.
-// Memory holds the places and the two lists, and does not grow with the
-// subject.
+// one are kept there. Those kept stand next to one another when they come
+// from different starts over one long run (an open count allows 20 000
+// occurrences): they form a cohort, one list entry that goes on as a whole
+// and sheds at its ends the threads that can add nothing, so it costs one
+// step a byte however many threads it holds. A search makes
+// O(places x (length + 1)) steps in the cases met so far, and never more
+// than one per kept thread and byte. Memory holds the places, the two
+// lists and the cohorts, and does not grow with the subject.
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "regexp/matcher.h"
@@ -56,8 +61,16 @@ struct Element {
 
 struct Thread {
     size_t element;
-    long count;    // occurrences a closure has taken so far
-    size_t start;  // where the match it belongs to began
+    long count;       // occurrences a closure has taken so far
+    size_t start;     // where the match it belongs to began
+    int cohort = -1;  // or: the cohort of threads this entry stands for
+};
+
+// A thread of a cohort: where its match began, and its count of
+// occurrences at offset at, which is base + at while it lives.
+struct Member {
+    size_t start;
+    long long base;
 };
 
 // elementsOf(prog, places): the program's elements, in order, ending with
@@ -150,6 +163,32 @@ class Lockstep {
         return end - at;
     }
     bool add(std::vector<Thread>& list, Thread t, size_t at);
+    void listPastMinimum(std::vector<Thread>& list, const Thread& t, size_t at);
+    bool goOnTogether(std::vector<Thread>& next, const Thread& t, size_t to);
+
+    // A cohort: threads past the minimum of one counted closure that stand
+    // next to one another in a list, highest priority first, each allowed
+    // more occurrences than the one before it.
+    int newCohort() {
+        if (freeCohorts.empty()) {
+            cohorts.emplace_back();
+            return static_cast<int>(cohorts.size() - 1);
+        }
+        const int id = freeCohorts.back();
+        freeCohorts.pop_back();
+        return id;
+    }
+    void release(const Thread& t) {
+        if (t.cohort < 0) return;
+        cohorts[static_cast<size_t>(t.cohort)].clear();
+        freeCohorts.push_back(t.cohort);
+    }
+    // usableOf(e, m, at, run): the further occurrences member m of a cohort
+    // at closure e may take at offset at, where the run is run bytes long.
+    static long usableOf(const Element& e, const Member& m, size_t at, size_t run) {
+        const long left = e.low + e.extra - static_cast<long>(m.base + static_cast<long long>(at));
+        return static_cast<size_t>(left) < run ? left : static_cast<long>(run);
+    }
 
     const char* const s;
     const size_t n;
@@ -158,6 +197,8 @@ class Lockstep {
     std::vector<size_t> roomAt;    // per element: offset + 1 of room's list
     std::vector<long> room;        // per element: the most occurrences left there
     std::vector<size_t> runEnd;    // per element: the end of the run last measured
+    std::vector<std::deque<Member>> cohorts;
+    std::vector<int> freeCohorts;
     bool matched = false;
     size_t matchStart = 0;
     size_t matchEnd = 0;
@@ -189,7 +230,12 @@ bool Lockstep<Fold>::add(std::vector<Thread>& list, Thread t, size_t at) {
                     more = left > 0;
                 }
                 // One more occurrence first, then the rest of the program.
-                if (more) list.push_back(t);
+                if (more) {
+                    if (e.extra < 0)
+                        list.push_back(t);
+                    else
+                        listPastMinimum(list, t, at);
+                }
                 ++t.element;
                 t.count = 0;
                 continue;
@@ -210,6 +256,76 @@ bool Lockstep<Fold>::add(std::vector<Thread>& list, Thread t, size_t at) {
                 return true;
         }
     }
+}
+
+// listPastMinimum(list, t, at): lists t, past the minimum of a counted
+// closure, for offset at; when the list ends with threads past the minimum
+// of the same closure, t joins their cohort (it stands right after them
+// and may take more occurrences than they may).
+template <bool Fold>
+void Lockstep<Fold>::listPastMinimum(std::vector<Thread>& list, const Thread& t, size_t at) {
+    if (!list.empty()) {
+        Thread& last = list.back();
+        const Element& e = elements[t.element];
+        if (last.element == t.element && (last.cohort >= 0 || last.count >= e.low)) {
+            const long long offset = static_cast<long long>(at);
+            if (last.cohort < 0) {
+                last.cohort = newCohort();
+                cohorts[static_cast<size_t>(last.cohort)].push_back(
+                    Member{last.start, last.count - offset});
+            }
+            cohorts[static_cast<size_t>(last.cohort)].push_back(Member{t.start, t.count - offset});
+            return;
+        }
+    }
+    list.push_back(t);
+}
+
+// goOnTogether(next, t, to): the cohort entry t has taken the byte before
+// offset to; lists for to what its threads would list one by one, in
+// O(1) besides the threads it drops. Those that may take no more than what
+// the list already holds at the closure (the first ones), and all but the
+// first of those that may take the whole run (the last ones), are dropped.
+// The first thread left goes on by itself, with its way out of the
+// closure; the rest follow it together, each allowed more than the one
+// before, and their ways out, the same as the first one's, are taken
+// already. Returns true when the first one's way out reaches a match.
+template <bool Fold>
+bool Lockstep<Fold>::goOnTogether(std::vector<Thread>& next, const Thread& t, size_t to) {
+    const Element& e = elements[t.element];
+    std::deque<Member>& m = cohorts[static_cast<size_t>(t.cohort)];
+    const size_t run = runFrom(t.element, to);
+    while (!m.empty() && roomAt[t.element] == to + 1 &&
+           room[t.element] >= usableOf(e, m.front(), to, run))
+        m.pop_front();
+    while (m.size() >= 2 && static_cast<size_t>(usableOf(e, m[m.size() - 2], to, run)) >= run)
+        m.pop_back();
+    if (m.empty()) {
+        release(t);
+        return false;
+    }
+    const Member first = m.front();
+    m.pop_front();
+    const long firstCount = static_cast<long>(first.base + static_cast<long long>(to));
+    if (add(next, Thread{t.element, firstCount, first.start}, to)) {
+        release(t);
+        return true;
+    }
+    if (m.empty()) {
+        release(t);
+        return false;
+    }
+    roomAt[t.element] = to + 1;
+    room[t.element] = usableOf(e, m.back(), to, run);
+    // When the first one's way out listed nothing, it stands last: it
+    // rejoins the cohort.
+    if (!next.empty() && next.back().cohort < 0 && next.back().element == t.element &&
+        next.back().start == first.start && next.back().count == firstCount) {
+        m.push_front(first);
+        next.pop_back();
+    }
+    next.push_back(t);
+    return false;
 }
 
 template <bool Fold>
@@ -236,15 +352,27 @@ int Lockstep<Fold>::search(const char* filter, bool everyStart, MatchSpan& span)
         }
         const unsigned b = byteAt<Fold>(s + at);
         next.clear();
-        for (const Thread& t : current) {
+        for (size_t i = 0; i < current.size(); ++i) {
+            const Thread& t = current[i];
             const Element& e = elements[t.element];
-            if (!matchesOne(e.base, e.operands, b)) continue;
-            Thread moved = t;
-            if (e.kind == Kind::one)
-                ++moved.element;
-            else if (e.extra >= 0)
-                ++moved.count;  // a star's occurrences need no count
-            if (add(next, moved, at + 1)) break;  // the threads after it are cut
+            bool cut = false;
+            if (!matchesOne(e.base, e.operands, b)) {
+                release(t);
+            } else if (t.cohort >= 0) {
+                cut = goOnTogether(next, t, at + 1);
+            } else {
+                Thread moved = t;
+                if (e.kind == Kind::one)
+                    ++moved.element;
+                else if (e.extra >= 0)
+                    ++moved.count;  // a star's occurrences need no count
+                cut = add(next, moved, at + 1);
+            }
+            if (cut) {  // the threads after it are dropped
+                for (size_t j = i + 1; j < current.size(); ++j)
+                    release(current[j]);
+                break;
+            }
         }
         current.swap(next);
     }

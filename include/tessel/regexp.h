@@ -34,7 +34,8 @@
 //   backtracker's order: at most e + m paths a byte, in memory that does
 //   not grow with n, where m sums what the counted closures allow (a
 //   count's maximum; an open count's minimum plus, at most, the longest
-//   run of its element in the subject).
+//   run of its element in the subject). Paths of one count that stand
+//   together move as one, so a byte costs a step per element in practice.
 // - With back-references the outcome depends on the groups, so matching is
 //   plain backtracking: several closures over the same characters cost the
 //   product of their run lengths (times n start positions when unanchored).

@@ -95,6 +95,7 @@ TEST(LockstepCostTest, BeyondTheBudgetBothBoundedMatchersAgree) {
     const Case cases[] = {
         {".*", 420, 10000, ""},        {".*", 420, 10000, "b"},     {".*", 1980, 2118, ""},
         {"a\\{0,3\\}", 400, 10500, "b"}, {"a\\{1,\\}", 300, 14000, "b"},
+        {"a\\{1,\\}", 42, 100000, "b"},  {"a\\{1,\\}", 10, 420000, "b"},
     };
     for (const Case& c : cases) {
         std::string pattern;

@@ -290,6 +290,13 @@ TEST(MatchTest, LongProgramsOnLongSubjectsGiveTheirResults) {
         {"a\\{0,3\\}", 400, "[b]", 10500, "b", 1, 9300, 1201},
         {"a\\{1,\\}", 300, "[b]", 14000, "", 0, 0, 0},
         {"a\\{1,\\}", 300, "[b]", 14000, "b", 1, 0, 14001},
+        // Open counts over runs longer than the 20 001 occurrences each
+        // allows: every start inside the run is a path of its own. Ten
+        // copies take at most 200 010 a's before the b.
+        {"a\\{1,\\}", 42, "[b]", 100000, "", 0, 0, 0},
+        {"a\\{1,\\}", 42, "[b]", 100000, "b", 1, 0, 100001},
+        {"a\\{1,\\}", 10, "[b]", 420000, "", 0, 0, 0},
+        {"a\\{1,\\}", 10, "[b]", 420000, "b", 1, 219990, 200011},
     };
     for (const Long& c : cases) {
         std::string pattern;
