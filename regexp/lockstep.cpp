@@ -197,7 +197,9 @@ class Lockstep {
     std::vector<size_t> roomAt;    // per element: offset + 1 of room's list
     std::vector<long> room;        // per element: the most occurrences left there
     std::vector<size_t> runEnd;    // per element: the end of the run last measured
-    std::vector<std::deque<Member>> cohorts;
+    // A deque, so that making a cohort never moves the others: goOnTogether
+    // holds one while add may make another.
+    std::deque<std::deque<Member>> cohorts;
     std::vector<int> freeCohorts;
     bool matched = false;
     size_t matchStart = 0;
