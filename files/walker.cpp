@@ -13,16 +13,20 @@ using tessel_platform::operations;
 namespace {
 
 // findFirstIn(dir, record): starts the enumeration of every entry of dir,
-// the pattern being the text of mergePath(dir, "*"). With a backslash or a
-// slash as the separator, the usual case, the pattern is built on the stack
-// instead of in a new value; any other separator, or a long path or one
+// the pattern being the text of mergePath(dir, "*"), as a listing's fill
+// enumerates it. With one backslash or one slash as PATHSEP, the usual
+// case, the pattern is built on the stack instead of in a new value; any
+// other PATHSEP (a longer one is inserted whole by mergePath, so that the
+// walk and the listing agree on what it names), or a long path or one
 // holding a NUL, takes mergePath.
 FindHandle findFirstIn(const CString& dir, FindRecord* record) {
-    const char sep = pathSeparator()[0];
+    const char* separator = pathSeparator();
+    const char sep = separator[0];
     const char* text = dir;
     const size_t n = static_cast<size_t>(dir.length());
     char pattern[1024];
-    if ((sep != '\\' && sep != '/') || n + 3 > sizeof pattern || std::strlen(text) != n)
+    if ((sep != '\\' && sep != '/') || separator[1] != '\0' || n + 3 > sizeof pattern ||
+        std::strlen(text) != n)
         return operations.findFirst(mergePath(dir, "*"), record);
     size_t k = 0;
     for (; k < n; ++k)
@@ -74,17 +78,24 @@ int FileTreeWalker::doWalk(const CString dir, RegExp& re, unsigned int& depth) {
 }
 
 // search opens each subdirectory from the enumeration of its parent, which
-// stays open while the subdirectory is searched.
+// stays open while the subdirectory is searched. Whether a subdirectory is
+// entered is decided at its turn, by opening it: one that is gone by then
+// (removed, or a file or a link in its place) gets no hooks at all, whether
+// or not its name matched; one that exists but cannot be read gets
+// searching and dirFinished. The start directory always gets both. An
+// entry the parent's read named a file is never entered, even when a
+// directory has taken its place since.
 int FileTreeWalker::search(const CString& dir, const tessel_detail::NameTest& test,
                            unsigned int& depth, FindHandle parent) {
+    FindRecord r;
+    r.namesOnly = true;
+    r.parent = parent;
+    FindHandle h = findFirstIn(dir, &r);
+    if (h == nullptr && r.gone && parent != nullptr) return 1;
     const CString saved = dirPath;
     dirPath = dir;
     searching(dirPath);
     int result = 1;
-    FindRecord r;
-    r.namesOnly = true;
-    r.parent = parent;
-    FindHandle h = findFirstIn(dirPath, &r);
     if (h != nullptr) {
         do {
             const bool report = test(r.name);
