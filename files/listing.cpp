@@ -14,6 +14,10 @@ using tessel_platform::FindRecord;
 using tessel_platform::lookUp;
 using tessel_platform::operations;
 
+// The constructor enters the name for a moment to read back the name the
+// platform gives it; a name that cannot be entered keeps its own absolute
+// form (resolveDirectory), so that fill never lists the current directory
+// in place of a mistyped one.
 Directory::Directory(const char* name) : dirPath(name), entries(0, -1, 0) {
     const tessel_detail::WayBackWatch watch;
     if (name == nullptr) dirPath = queryCurrentDir(0);
@@ -48,8 +52,9 @@ int Directory::fill(const char* wildcard) {
         if (dot || dotDot) {
             while (more && !lookUp(h, &r))
                 more = operations.findNext(h, &r) != 0;
-            if (dot && more) append(".", r.date, r.time, 0, 0x11);
-            if (dotDot && more) append("..", r.date, r.time, 0, 0x11);
+            const tessel_platform::EntrySize none;
+            if (dot && more) append(".", r.date, r.time, none, 0x11);
+            if (dotDot && more) append("..", r.date, r.time, none, 0x11);
         }
     }
     for (; more; more = operations.findNext(h, &r) != 0) {
@@ -62,7 +67,7 @@ int Directory::fill(const char* wildcard) {
 }
 
 void Directory::append(const char* name, unsigned short date, unsigned short time,
-                       unsigned long size, unsigned long mode) {
+                       const tessel_platform::EntrySize& size, unsigned long mode) {
     entries[entries.Size()].set(this, name, tessel_detail::unpackDate(date),
                                 tessel_detail::unpackTime(time), size, mode);
 }

@@ -92,6 +92,11 @@ TESSEL_API int isDir(const CString& path, CString& fullName);
 class Date;
 class Time;
 class Directory;
+// Internal types that private members name.
+namespace tessel_platform {
+struct EntrySize;
+struct FindState;
+}  // namespace tessel_platform
 
 // FDATE: a packed last-write date, 16 bits.
 struct FDATE {
@@ -107,28 +112,40 @@ struct FTIME {
     unsigned short hours : 5;       // 0 to 23
 };
 
-// Dirent: one entry of a directory: its own name, size (low 32 bits),
-// attribute word and packed stamp, and the listing it was found in (not
-// owned). The Date and Time of the stamp are made on first request and
-// owned by the entry; copies never share them.
+// Dirent: one entry of a directory: its own name, size (low 32 bits in
+// size(), the whole size in fullSize()), attribute word and packed stamp,
+// and the listing it was found in (not owned). The Date and Time of the
+// stamp are made on first request and owned by the entry; copies never
+// share them.
 class TESSEL_API Dirent {
   public:
     // Dirent(): empty name, size 0, all stamp fields 0, mode 0, no directory.
     Dirent();
     // Dirent(dir, name, date, time, size, mode): note that the size comes
     // before the attribute word. The name is copied; dir is not owned.
+    // size() keeps the low 32 bits of size, fullSize() all of it.
     Dirent(Directory* dir, const CString& name, FDATE date, FTIME time, unsigned long size,
            unsigned long mode);
-    // Copies take the six value fields and start without cached objects.
+    // Copies take the value fields (the whole size included) and start
+    // without cached objects.
     Dirent(const Dirent& other);
-    // Assignment deletes this entry's cached objects, then copies the six
-    // value fields. Self-assignment keeps the entry as it is.
+    // Assignment deletes this entry's cached objects, then copies the value
+    // fields. Self-assignment keeps the entry as it is.
     Dirent& operator=(const Dirent& other);
     virtual ~Dirent();
 
     // name(): the stored name itself.
     const CString& name() const { return entryName; }
+    // size(): the low 32 bits of the size (a file of 5 GiB gives 1 GiB).
     unsigned long size() const { return entrySize; }
+    // fullSize(): the whole size as the platform reported it (POSIX:
+    // st_size; Windows: nFileSizeHigh and nFileSizeLow), for entries of
+    // listings and walks alike; its low 32 bits are size(). An entry made
+    // by the six-argument constructor gives the size it was given, an empty
+    // one 0.
+    unsigned long long fullSize() const {
+        return (static_cast<unsigned long long>(entrySizeHigh) << 32) | entrySize;
+    }
     // mode(): the whole attribute word.
     unsigned long mode() const { return entryMode; }
     // isDirectory(), isReadOnly(): bits 0x10 and 0x01, as 1 or 0.
@@ -163,15 +180,20 @@ class TESSEL_API Dirent {
     TESSEL_LOCAL void dropCache() const;
     // set(dir, name, date, time, size, mode): this entry becomes the one the
     // six-argument constructor makes, in place (a listing fills its fresh
-    // slots so, and a walk the entry it reports: one copy of the name).
+    // slots so, and a walk the entry it reports: one copy of the name),
+    // with the platform's whole size.
     TESSEL_LOCAL void set(Directory* dir, const char* name, FDATE date, FTIME time,
-                          unsigned long size, unsigned long mode);
+                          const tessel_platform::EntrySize& size, unsigned long mode);
 
     CString entryName;
-    unsigned int entrySize;
+    unsigned int entrySize;  // the low 32 bits of the size
     FDATE packedDate;
     FTIME packedTime;
     unsigned int entryMode;
+    // The high 32 bits of the size. Placed after entryMode, where 64-bit
+    // builds had padding: the other fields keep their places and the
+    // entry its size.
+    unsigned int entrySizeHigh;
     Directory* ownerDir;
     mutable Date* cachedDate;
     mutable Time* cachedTime;
@@ -278,11 +300,18 @@ class TESSEL_API Directory {
   public:
     // Directory(name): resolves name (absolute or relative, with or without
     // a drive; null for the current directory) into the absolute path the
-    // platform reports after entering it; a directory that cannot be entered
-    // gives its drive's current directory; an unknown drive, a drive whose
-    // current directory cannot be read, or a way back that failed gives an
-    // empty path. The process's current directory, and that of the name's
-    // drive, are the same afterwards. The listing starts empty.
+    // platform reports after entering it. A Directory never names another
+    // directory than the one given: a name that cannot be entered (it does
+    // not exist, it is a file, it may not be searched) is kept, made
+    // absolute as splitPath makes a path absolute (the drive prefix as
+    // typed, a rooted name on its drive, any other joined to the drive's
+    // current directory by mergePath), in native form and without a
+    // trailing separator except at a root; nothing is entered. null, "",
+    // "." and "X:" name the current directory (of drive X). An unknown
+    // drive, a drive whose current directory cannot be read, an entered
+    // directory whose name cannot be read back, or a way back that failed
+    // gives an empty path. The process's current directory, and that of the
+    // name's drive, are the same afterwards. The listing starts empty.
     Directory(const char* name);
     virtual ~Directory();
     Directory(const Directory&) = delete;
@@ -294,11 +323,15 @@ class TESSEL_API Directory {
     // stamp of its first entry) first when they match. Only matching entries
     // are looked up; one that vanished before its look-up is not listed.
     // Returns the number of entries listed in all. An empty path names no
-    // directory: nothing is added.
+    // directory: nothing is added. A name that could not be entered is
+    // enumerated as it stands: nothing is added when it does not exist or
+    // is no directory, its entries when it may be read but not searched.
     int fill(const char* wildcard);
     // sort(f): sorts the listing (null f: by name, ignoring case).
     void sort(int (*f)(const Dirent*, const Dirent*));
-    // operator[](i): the entry of index i, 0 to size() - 1.
+    // operator[](i): the entry of index i, 0 to size() - 1. The listing
+    // grows only while fill runs: outside it, an index out of range gives a
+    // spare empty entry that belongs to no listing, and size() stays.
     Dirent& operator[](int i) { return entries[i]; }
     int size() const { return entries.Size(); }
 
@@ -310,7 +343,7 @@ class TESSEL_API Directory {
   private:
     // append(name, date, time, size, mode): a new last entry of the listing.
     TESSEL_LOCAL void append(const char* name, unsigned short date, unsigned short time,
-                             unsigned long size, unsigned long mode);
+                             const tessel_platform::EntrySize& size, unsigned long mode);
 };
 
 // ---- Path expansion and splitting ----------------------------------------
@@ -327,14 +360,13 @@ TESSEL_API int splitPath(CString path, CString& dir, CString& file);
 // expandDir(base, run): the first existing directory that base followed by
 // the run of components ("a*\b\", each ending with a separator) matches,
 // depth-first; the base itself for an empty run; empty when none matches
-// or the base cannot be resolved.
+// or the base cannot be resolved. Each level is listed as its Directory
+// names it: a base that cannot be entered is listed itself (nothing below
+// one that does not exist), never the current directory in its place.
 TESSEL_API CString expandDir(CString base, CString run);
 
 // ---- File tree walker ----------------------------------------------------
 
-namespace tessel_platform {
-struct FindState;
-}
 namespace tessel_detail {
 class NameTest;
 class ReadAhead;

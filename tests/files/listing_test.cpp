@@ -2,6 +2,8 @@
 // directory and in the root, sorting, entry names and stamps.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,7 @@ TEST_F(ListingTest, NamesResolveToAbsolutePaths) {
     const std::string rel = t.designator() + t.drive("work/src").substr(2);
     const std::string drel = t.designator() + "src";
     const std::string root = t.driveRoot();
+    const std::string designator = t.designator();
     const Case cases[] = {
         {nullptr, work()},
         {".", work()},
@@ -69,8 +72,11 @@ TEST_F(ListingTest, NamesResolveToAbsolutePaths) {
         {drel.c_str(), t.drive("work/src")},
         {"..", t.drive()},
         {root.c_str(), root},
-        {"nothere", work()},
-        {"a.txt", work()},
+        {"", work()},
+        {designator.c_str(), work()},
+        // A name that cannot be entered stays that name, made absolute.
+        {"nothere", work() + "\\nothere"},
+        {"a.txt", work() + "\\a.txt"},
         {rel.c_str(), t.drive("work/src")},
     };
     for (const Case& c : cases) {
@@ -84,6 +90,65 @@ TEST_F(ListingTest, NamesResolveToAbsolutePaths) {
     const std::string missing = std::string(1, fixture::missingDrive()) + ":\\x";
     Probe q(missing.c_str());
     EXPECT_EQ(q.path().length(), 0);
+}
+
+TEST_F(ListingTest, ANameThatCannotBeEnteredIsNeverAnotherDirectory) {
+    // The current directory holds a.tmp: a listing of *.tmp in a mistyped
+    // directory must not find it.
+    t.file("work/a.tmp");
+    struct Case {
+        std::string name;
+        std::string path;
+    };
+    const std::string d = t.designator();
+    const std::string rootless = work().substr(2);  // "\tmp\...\work"
+    const Case cases[] = {
+        {"nothere", work() + "\\nothere"},
+        {"nothere\\", work() + "\\nothere"},
+        {"nothere\\\\", work() + "\\nothere"},
+        {"no/there/", work() + "\\no\\there"},
+        {"a.txt", work() + "\\a.txt"},
+        {"a.txt\\x", work() + "\\a.txt\\x"},
+        {"src\\nothere", work() + "\\src\\nothere"},
+        {rootless + "\\nothere", d + rootless + "\\nothere"},
+        {work() + "/nothere/", work() + "\\nothere"},
+        {d + "nothere", work() + "\\nothere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Probe p(c.name.c_str());
+        EXPECT_STREQ(p.path(), c.path.c_str());
+        EXPECT_EQ(fs::current_path().string(), t.path("work"));
+        EXPECT_EQ(p.fill("*.tmp"), 0);
+        EXPECT_EQ(p.fill("*"), 0);
+    }
+    // The name follows the separator in use.
+    EnvGuard slash("PATHSEP", "/");
+    Probe p("nothere\\");
+    EXPECT_STREQ(p.path(), (t.slashed("work") + "/nothere").c_str());
+    EXPECT_EQ(p.fill("*"), 0);
+}
+
+// A double for the way into a directory that refuses every name holding
+// "locked", as for a directory without search permission (which the tests
+// cannot count on when run as root); the enumeration is the real one.
+int refuseLocked(const char* path) {
+    if (std::strstr(path, "locked") != nullptr) return 0;
+    return tessel_platform::nativeOperations.setCurrentDirectory(path);
+}
+
+TEST_F(ListingTest, ADirectoryThatMayBeReadButNotSearchedIsListed) {
+    t.dir("work/locked/inner");
+    t.file("work/locked/b.tmp", 4);
+    tessel_platform::operations.setCurrentDirectory = refuseLocked;
+    Probe p("locked");
+    EXPECT_STREQ(p.path(), (work() + "\\locked").c_str());
+    EXPECT_EQ(p.fill("*.tmp"), 1);
+    EXPECT_EQ(p.fill("[bi]*"), 3);
+    p.sort(nullptr);
+    EXPECT_EQ(namesOf(p), (std::vector<std::string>{"b.tmp", "b.tmp", "inner"}));
+    EXPECT_STREQ(p[0].fullName(), (work() + "\\locked\\b.tmp").c_str());
+    EXPECT_EQ(fs::current_path().string(), t.path("work"));
 }
 
 TEST_F(ListingTest, FillListsMatchesInEnumerationOrderAndAppends) {
@@ -202,6 +267,7 @@ TEST_F(ListingTest, RootGetsMadeUpDotEntries) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(root[i].mode(), 0x11ul);
         EXPECT_EQ(root[i].size(), 0ul);
+        EXPECT_EQ(root[i].fullSize(), 0ull);
         // They take the first real entry's stamp.
         EXPECT_TRUE(root[i].date() == root[2].date());
         EXPECT_EQ(static_cast<long>(root[i].time()), static_cast<long>(root[2].time()));
@@ -226,6 +292,67 @@ TEST_F(ListingTest, LowThirtyTwoBitsOfTheSize) {
     Directory d(nullptr);
     ASSERT_EQ(d.fill("big"), 1);
     EXPECT_EQ(d[0].size(), 1ul << 30);
+}
+
+// WholeSizes: a walker that keeps the whole size of every entry it is
+// handed, by name.
+class WholeSizes : public FileTreeWalker {
+  public:
+    WholeSizes() : FileTreeWalker(nullptr) {}
+    int found(const Dirent& e) override {
+        sizes[static_cast<const char*>(e.name())] = e.fullSize();
+        return 1;
+    }
+    std::map<std::string, unsigned long long> sizes;
+};
+
+TEST_F(ListingTest, ListingsWalksAndCopiesKeepTheWholeSize) {
+    struct Case {
+        const char* name;
+        unsigned long long size;
+    };
+    const Case cases[] = {
+        {"empty", 0},
+        {"small", 7},
+        {"below4g", (4ULL << 30) - 1},
+        {"at4g", 4ULL << 30},
+        {"big", 5ULL << 30},
+        {"huge", (1ULL << 40) + 12345},
+    };
+    t.dir("work/sizes");
+    for (const Case& c : cases) {
+        t.file(std::string("work/sizes/") + c.name);
+        std::error_code ec;
+        fs::resize_file(t.path(std::string("work/sizes/") + c.name), c.size, ec);
+        if (ec) GTEST_SKIP() << "no room for a file of " << c.size << " bytes";
+    }
+    Directory d("sizes");
+    ASSERT_EQ(d.fill("*"), 8);
+    WholeSizes walk;
+    ASSERT_EQ(walk.walk("sizes", 0), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int at = -1;
+        for (int i = 0; i < d.size(); ++i)
+            if (std::string(d[i].name()) == c.name) at = i;
+        ASSERT_NE(at, -1);
+        EXPECT_EQ(d[at].fullSize(), c.size);
+        EXPECT_EQ(d[at].size(), static_cast<unsigned long>(c.size & 0xFFFFFFFFull));
+        EXPECT_EQ(walk.sizes[c.name], c.size);
+        const Dirent copied(d[at]);
+        Dirent assigned;
+        assigned = d[at];
+        EXPECT_EQ(copied.fullSize(), c.size);
+        EXPECT_EQ(assigned.fullSize(), c.size);
+    }
+    // A sort by the whole size puts them in the order of the table, after
+    // the directories "." and ".." (whose sizes the platform gives).
+    d.sort([](const Dirent* a, const Dirent* b) {
+        if (a->isDirectory() != b->isDirectory()) return b->isDirectory() - a->isDirectory();
+        return a->fullSize() < b->fullSize() ? -1 : a->fullSize() > b->fullSize() ? 1 : 0;
+    });
+    for (size_t k = 0; k < sizeof cases / sizeof cases[0]; ++k)
+        EXPECT_STREQ(d[static_cast<int>(k) + 2].name(), cases[k].name);
 }
 
 TEST_F(ListingTest, SortByNameOrByAFunction) {
@@ -259,6 +386,49 @@ TEST_F(ListingTest, ErrorInTheMiddleKeepsWhatWasListed) {
         return static_cast<tessel_platform::FindHandle>(nullptr);
     };
     EXPECT_EQ(d.fill("*"), 3);
+}
+
+TEST_F(ListingTest, GrowthIsOnOnlyDuringFill) {
+    // Outside fill, an index past the end of the listing gives a spare empty
+    // entry and leaves the listing as it is, however the last fill ended.
+    struct Case {
+        const char* what;
+        const char* wildcard;
+        int recordsLeft;  // findNext fails after so many records; -1: never
+        bool cannotStart;
+        int listed;
+    };
+    const Case cases[] = {
+        {"matches", "*", -1, false, 8},
+        {"no match", "nomatch", -1, false, 0},
+        {"error in the middle", "*", 2, false, 3},
+        {"enumeration cannot start", "*", -1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tessel_platform::operations = tessel_platform::nativeOperations;
+        Directory d(nullptr);
+        d[2];
+        EXPECT_EQ(d.size(), 0);
+        if (c.recordsLeft >= 0) {
+            nextLeft = c.recordsLeft;
+            tessel_platform::operations.findNext = failingNext;
+        }
+        if (c.cannotStart)
+            tessel_platform::operations.findFirst = [](const char*, tessel_platform::FindRecord*) {
+                return static_cast<tessel_platform::FindHandle>(nullptr);
+            };
+        ASSERT_EQ(d.fill(c.wildcard), c.listed);
+        for (const int i : {c.listed, c.listed + 5, -1}) {
+            SCOPED_TRACE(i);
+            EXPECT_STREQ(d[i].name(), "");
+            EXPECT_EQ(d.size(), c.listed);
+        }
+        // The next fill appends right after the last entry.
+        tessel_platform::operations = tessel_platform::nativeOperations;
+        EXPECT_EQ(d.fill("a.txt"), c.listed + 1);
+        EXPECT_STREQ(d[c.listed].name(), "a.txt");
+    }
 }
 
 }  // namespace
