@@ -19,7 +19,7 @@ namespace tessel_detail {
 // look-up: the record's facts, and the name kept in the chunk's text.
 struct Prepared {
     unsigned long attributes;
-    unsigned long sizeLow;
+    tessel_platform::EntrySize sizeLow;  // the whole size
     unsigned short date;
     unsigned short time;
     tessel_platform::EntryKind kind;

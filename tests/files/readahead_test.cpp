@@ -64,8 +64,9 @@ class Transcript : public FileTreeWalker {
     int found(const Dirent& e) override {
         ++seen;
         const int go = stopAfter != 0 && seen >= stopAfter ? 0 : 1;
-        char line[64];
-        std::snprintf(line, sizeof line, " %lu %lx %d %ld -> %d", e.size(), e.mode(),
+        char line[96];
+        std::snprintf(line, sizeof line, " %lu %llu %lx %d %ld -> %d", e.size(), e.fullSize(),
+                      e.mode(),
                       static_cast<int>(static_cast<short>(e.date())),
                       static_cast<long>(e.time()), go);
         calls.push_back("found " + std::string(e.fullName()) + line);
@@ -222,6 +223,8 @@ TEST_F(ReadAheadTest, LinksAndLinkCyclesWalkAlike) {
     t.link("b", "r/a/blink");                   // a link to a directory below
     t.link("one.h", "r/a/flink.h");             // a link to a file
     t.link("nowhere", "r/a/dangling.h");        // a link to nothing
+    t.file("r/a/big.h");
+    fs::resize_file(t.path("r/a/big.h"), 5ull << 30);  // past 4 GiB: fullSize carried ahead
     differential(t, standardRuns(20));
 }
 
