@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -432,6 +433,41 @@ TEST_F(ReadAheadTest, WorkersReadAheadAndEndWithTheWalk) {
         EXPECT_EQ(w.walk(t.drive("w").c_str(), 0), stopAt == 0 ? 1 : 0);
         std::lock_guard<std::mutex> lock(threadsMutex);
         EXPECT_GE(openers.size(), 2u);  // the walk's thread and at least one worker
+#ifndef _WIN32
+        EXPECT_EQ(threadsOfThisProcess(), before);
+#endif
+    }
+}
+
+// A hook that throws leaves through walk with every worker joined.
+class Thrower : public FileTreeWalker {
+  public:
+    Thrower() : FileTreeWalker(nullptr) {}
+    int found(const Dirent& e) override {
+        if (e.name() == "f.h") throw std::runtime_error("stop here");
+        return 1;
+    }
+};
+
+TEST_F(ReadAheadTest, HookThatThrowsLeavesNoThreadBehind) {
+    Tree t;
+    for (int d = 0; d < 20; ++d) {
+        t.dir("w/d" + std::to_string(d) + "/e");
+        t.file("w/d" + std::to_string(d) + "/e/f.h");
+    }
+#ifndef _WIN32
+    {
+        FileTreeWalker warm(nullptr);  // threads a sanitizer adds come now
+        warm.setReadAhead(1);
+        warm.walk(t.drive("w\\d0").c_str(), 0);
+    }
+    const int before = threadsOfThisProcess();
+#endif
+    for (int workers : {1, 8}) {
+        SCOPED_TRACE(workers);
+        Thrower w;
+        w.setReadAhead(workers);
+        EXPECT_THROW(w.walk(t.drive("w").c_str(), 0), std::runtime_error);
 #ifndef _WIN32
         EXPECT_EQ(threadsOfThisProcess(), before);
 #endif
