@@ -503,7 +503,11 @@ TEST_F(WalkerTest, DotDotShowsTheParentAsItIsWhenReported) {
     EXPECT_EQ(w.walk("R", 0), 1);
     EXPECT_EQ(w.upDate, static_cast<short>(Date(3, 2, 2001)));
     EXPECT_EQ(w.upTime, 4 * 3600L + 5 * 60 + 6);
+#ifndef _WIN32
+    // Windows keeps a directory's read-only attribute apart from its
+    // permissions, which are what was taken away.
     EXPECT_EQ(w.upReadOnly, 1);
+#endif
 }
 
 // Counter: collects every entry below the start with its size and stamp.
