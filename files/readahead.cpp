@@ -127,7 +127,7 @@ Slot* ReadAhead::start(const char* dir, unsigned int depth) {
     std::lock_guard<std::mutex> lock(mutex);
     live.insert(s);
     queue.insert(s);
-    if (idle > 0) workCv.notify_one();
+    wake();
     return s;
 }
 
@@ -191,15 +191,14 @@ void ReadAhead::prepare(Slot* s, Chunk& chunk) {
     chunk.entries.push_back(p);
 }
 
-// publish(lock, s, chunk, ended, openedNow, byWalk): hands the chunk to
+// publish(lock, s, chunk, ended, openedNow): hands the chunk to
 // the walk (a worker reserved room for it before reading it). Returns
 // false when the reader is to stop reading s (the end, a stop, or s
 // discarded).
 bool ReadAhead::publish(std::unique_lock<std::mutex>& lock, Slot* s, Chunk& chunk, bool ended,
-                        bool openedNow, bool byWalk) {
+                        bool openedNow) {
     (void)lock;
     const size_t n = chunk.entries.size();
-    if (!byWalk && n < chunkSize && idle > 0) workCv.notify_all();  // room reserved and not used
     if (openedNow) {
         s->openKnown = true;
         s->opened = s->handle != nullptr;
@@ -219,16 +218,14 @@ bool ReadAhead::publish(std::unique_lock<std::mutex>& lock, Slot* s, Chunk& chun
         Chunk* c = new Chunk(std::move(chunk));
         s->chunks.push_back(c);
         held += n;
-        bool queuedAny = false;
         for (const Prepared& p : c->entries)
             if (p.child != nullptr) {
                 live.insert(p.child);
                 queue.insert(p.child);
                 ++s->childrenToOpen;
-                queuedAny = true;
             }
-        if (queuedAny && idle > 0) workCv.notify_all();
     }
+    wake();
     if (ended) {
         s->readingDone = true;
         closeIfDone(s);
@@ -250,7 +247,7 @@ void ReadAhead::closeIfDone(Slot* s) {
     operations.findClose(s->handle);
     s->handle = nullptr;
     --openHandles;
-    if (idle > 0) workCv.notify_all();
+    wake();
 }
 
 // release(s): frees s when nobody needs it any more.
@@ -295,7 +292,10 @@ void ReadAhead::dropLocked(Slot* s) {
         dropChunkFrom(c, 0);
         delete c;
     }
-    if (idle > 0) workCv.notify_all();
+    if (idleForRoom > 0)
+        workCv.notify_all();  // the reader of s may be waiting for room
+    else
+        wake();
     // Only now: dropping the children may release their parent, s.
     s->walkDone = true;
     release(s);
@@ -319,13 +319,13 @@ void ReadAhead::readHere(std::unique_lock<std::mutex>& lock, Slot* s) {
         ended = true;  // as a read error: the directory ends here
     }
     lock.lock();
-    publish(lock, s, chunk, ended, openedNow, true);
+    publish(lock, s, chunk, ended, openedNow);
 }
 
 // waitFor(lock, s): waits until s's reader has published more.
 void ReadAhead::waitFor(std::unique_lock<std::mutex>& lock, Slot* s) {
     waitingOn = s;
-    if (idle > 0) workCv.notify_all();  // a reader held back by the cap may go on
+    if (idleForRoom > 0) workCv.notify_all();  // the reader of s may be held back by the cap
     readyCv.wait(lock);
     waitingOn = nullptr;
 }
@@ -367,7 +367,7 @@ bool ReadAhead::next(Slot* s, FindRecord& record, Slot*& child) {
             held -= s->current->entries.size();
             delete s->current;
             s->current = nullptr;
-            if (idle > 0) workCv.notify_all();
+            wake();
         }
         while (s->chunks.empty()) {
             if (s->readingDone || halted) return false;
@@ -402,6 +402,7 @@ void ReadAhead::finish(Slot* s) {
         s->readingDone = true;
         closeIfDone(s);
     }
+    wake();
     // Only now: dropping the children may release their parent, s.
     s->walkDone = true;
     release(s);
@@ -411,9 +412,9 @@ void ReadAhead::work() {
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
         while (!halted && (queue.empty() || openHandles >= openLimit || !room())) {
-            ++idle;
+            ++idleForSlot;
             workCv.wait(lock);
-            --idle;
+            --idleForSlot;
         }
         if (halted) return;
         Slot* s = *queue.begin();
@@ -425,9 +426,9 @@ void ReadAhead::work() {
             // the entries held stay under the cap; the slot the walk waits
             // on may go over it by one chunk.
             while (!halted && !s->dead && !room() && waitingOn != s) {
-                ++idle;
+                ++idleForRoom;
                 workCv.wait(lock);
-                --idle;
+                --idleForRoom;
             }
             held += chunkSize;
             lock.unlock();
@@ -442,9 +443,19 @@ void ReadAhead::work() {
             }
             lock.lock();
             held -= chunkSize;
-            more = publish(lock, s, chunk, ended, openedNow, false);
+            more = publish(lock, s, chunk, ended, openedNow);
         }
     }
+}
+
+// wake(): wakes the waiting workers when one of them may go on: one
+// waiting for room finds it, or one waiting for a slot finds one it may
+// take. Waking only then spares the walk's thread and the workers most of
+// the system calls of needless wake-ups.
+void ReadAhead::wake() {
+    if ((idleForRoom > 0 && room()) ||
+        (idleForSlot > 0 && !queue.empty() && openHandles < openLimit && room()))
+        workCv.notify_all();
 }
 
 // room(): whether a chunk may be reserved: it fits under the cap, or

@@ -94,10 +94,11 @@ class ReadAhead {
     bool step(Slot* s, Chunk& chunk, bool& openedNow);
     void prepare(Slot* s, Chunk& chunk);
     bool publish(std::unique_lock<std::mutex>& lock, Slot* s, Chunk& chunk, bool ended,
-                 bool openedNow, bool byWalk);
+                 bool openedNow);
     void readHere(std::unique_lock<std::mutex>& lock, Slot* s);
     void waitFor(std::unique_lock<std::mutex>& lock, Slot* s);
     bool room() const;
+    void wake();
     void closeIfDone(Slot* s);
     void release(Slot* s);
     void dropLocked(Slot* s);
@@ -118,7 +119,8 @@ class ReadAhead {
     std::set<Slot*> live;            // every slot not yet freed
     unsigned long held = 0;          // entries read and not yet consumed
     int openHandles = 0;             // open directories of slots
-    int idle = 0;                    // workers waiting on workCv
+    int idleForSlot = 0;             // workers waiting for a slot to take
+    int idleForRoom = 0;             // workers waiting for room for a chunk
     Slot* waitingOn = nullptr;       // the slot the walk waits on
     std::vector<std::thread> threads;
 };
