@@ -11,11 +11,13 @@
 // worker, the walk's thread reads it itself, chunk by chunk, as it reads
 // without read-ahead; so the walk never waits on work that nobody does.
 //
-// Bounds: the entries read and not yet consumed are at most the cap plus
-// two chunks (one for the slot the walk waits on, one the walk reads
-// itself), as a worker reserves room for a chunk before it reads one; a
-// worker takes a new slot only when there is room, and at most openLimit
-// directories are open at once outside the walk's own. A directory stays open while slots below
+// Bounds: a worker reserves room for a chunk under the cap before it reads
+// one, except for the directory the walk waits on, and the walk's thread
+// reads one chunk at a time of the directory it needs; so the entries read
+// and not yet consumed are at most the cap plus one chunk for each
+// directory on the walk's current path. A worker takes a new slot only when
+// there is room, and at most openLimit directories are open at once outside
+// the walk's own path. A directory stays open while slots below
 // it wait to be opened from it.
 #ifndef TESSEL_FILES_READAHEAD_H
 #define TESSEL_FILES_READAHEAD_H

@@ -320,9 +320,9 @@ TEST_F(ReadAheadTest, OtherSeparatorsWalkAlike) {
 }
 
 // Entries read from the platform and not yet handed to found: never more
-// than the cap and two chunks, and the one record each directory being read
-// has read and not yet prepared (one per worker, and those on the walk's
-// own path, two deep here).
+// than the cap, one chunk for each directory on the walk's path (two deep
+// here), and the one record each directory being read has read and not yet
+// prepared (one per worker, and those on the walk's own path).
 std::atomic<long> readCount{0};
 tessel_platform::FindHandle countingFirst(const char* pattern, tessel_platform::FindRecord* r) {
     tessel_platform::FindHandle h = tessel_platform::nativeOperations.findFirst(pattern, r);
@@ -385,11 +385,21 @@ tessel_platform::FindHandle recordingFirst(const char* pattern, tessel_platform:
     return tessel_platform::nativeOperations.findFirst(pattern, r);
 }
 
+// SlowStart: holds the walk at its first entry until a thread other than
+// the walk's has opened a directory (or 10 s have passed).
 class SlowStart : public FileTreeWalker {
   public:
     SlowStart() : FileTreeWalker(nullptr) {}
     int found(const Dirent&) override {
-        if (++count == 1) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (++count == 1) {
+            for (int waited = 0; waited < 1000; ++waited) {
+                {
+                    std::lock_guard<std::mutex> lock(threadsMutex);
+                    if (openers.size() >= 2) break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
         return stopAt != 0 && count >= stopAt ? 0 : 1;
     }
     long count = 0;
