@@ -417,8 +417,14 @@ void ReadAhead::work() {
             --idleForSlot;
         }
         if (halted) return;
-        Slot* s = *queue.begin();
-        queue.erase(queue.begin());
+        // The earliest slot is the one the walk's thread reaches next: it
+        // reads that one itself unless it is already waiting, so a worker
+        // takes the one after it when there is one, and the walk seldom
+        // has to wait for a worker to hand a directory over.
+        auto pick = queue.begin();
+        if (waitingOn == nullptr && queue.size() > 1) ++pick;
+        Slot* s = *pick;
+        queue.erase(pick);
         s->state = Slot::byWorker;
         bool more = true;
         while (more) {

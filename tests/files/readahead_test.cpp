@@ -385,6 +385,12 @@ tessel_platform::FindHandle recordingFirst(const char* pattern, tessel_platform:
     return tessel_platform::nativeOperations.findFirst(pattern, r);
 }
 
+// workerOpened(): whether a thread other than the test's opened a directory.
+bool workerOpened(std::thread::id caller) {
+    std::lock_guard<std::mutex> lock(threadsMutex);
+    return openers.size() > openers.count(caller);
+}
+
 // SlowStart: holds the walk at its first entry until a thread other than
 // the walk's has opened a directory (or 10 s have passed).
 class SlowStart : public FileTreeWalker {
@@ -392,16 +398,12 @@ class SlowStart : public FileTreeWalker {
     SlowStart() : FileTreeWalker(nullptr) {}
     int found(const Dirent&) override {
         if (++count == 1) {
-            for (int waited = 0; waited < 1000; ++waited) {
-                {
-                    std::lock_guard<std::mutex> lock(threadsMutex);
-                    if (openers.size() >= 2) break;
-                }
+            for (int waited = 0; waited < 1000 && !workerOpened(caller); ++waited)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
         }
         return stopAt != 0 && count >= stopAt ? 0 : 1;
     }
+    std::thread::id caller = std::this_thread::get_id();
     long count = 0;
     long stopAt = 0;
 };
@@ -428,7 +430,7 @@ TEST_F(ReadAheadTest, WorkersReadAheadAndEndWithTheWalk) {
     // A first walk, so that threads a sanitizer starts with the first
     // worker are there before counting.
     {
-        SlowStart warm;
+        FileTreeWalker warm(nullptr);
         warm.setReadAhead(1);
         warm.walk(t.drive("w\\d0").c_str(), 0);
     }
@@ -441,8 +443,7 @@ TEST_F(ReadAheadTest, WorkersReadAheadAndEndWithTheWalk) {
         w.setReadAhead(2);
         w.stopAt = stopAt;
         EXPECT_EQ(w.walk(t.drive("w").c_str(), 0), stopAt == 0 ? 1 : 0);
-        std::lock_guard<std::mutex> lock(threadsMutex);
-        EXPECT_GE(openers.size(), 2u);  // the walk's thread and at least one worker
+        EXPECT_TRUE(workerOpened(w.caller));
 #ifndef _WIN32
         EXPECT_EQ(threadsOfThisProcess(), before);
 #endif
