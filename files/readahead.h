@@ -3,13 +3,16 @@
 //
 // A walk asks for its directories one at a time, depth first. ReadAhead
 // gives each directory the walk will enter a slot, made when the entry that
-// names it is read; worker threads take the waiting slots earliest in the
-// walk's order first, open the directory (below its parent's open
+// names it is read; worker threads take the waiting slots in the walk's
+// order, open the directory (below its parent's open
 // enumeration, as the walk does), read it and make the look-ups the walk
 // would make, in chunks of entries. The walk's thread takes the chunks of
 // each slot in order. When the slot it needs has not been taken by a
 // worker, the walk's thread reads it itself, chunk by chunk, as it reads
 // without read-ahead; so the walk never waits on work that nobody does.
+// Workers leave the earliest waiting slot, the one the walk reaches next,
+// to the walk's thread unless it is already waiting, so that the walk
+// seldom waits for a worker to hand a directory over.
 //
 // Bounds: a worker reserves room for a chunk under the cap before it reads
 // one, except for the directory the walk waits on, and the walk's thread
