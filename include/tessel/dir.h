@@ -403,7 +403,9 @@ class TESSEL_API FileTreeWalker : public Directory {
     // while the counter allows. Returns exactly 0 when found stopped the
     // walk, else 1. Entries are looked up only when reported (or when the
     // directory read does not tell whether they are directories); one that
-    // vanished before its look-up is skipped.
+    // vanished before its look-up is skipped. With read-ahead the caller's
+    // expression still runs on the caller's thread only, in order, so the
+    // workers look every entry up.
     int doWalk(const CString dir, RegExp& re, unsigned int& depth);
 
     // setReadAhead(workers): with workers > 0, walk and doWalk start that
