@@ -24,6 +24,9 @@ class NameTest {
     NameTest(const CString& wildcard, RegExp& re);
     explicit NameTest(RegExp& re);
     bool operator()(const char* name) const;
+    // direct(): whether the answer is found without the expression, so that
+    // the test reads nothing but its own fields and may run on any thread.
+    bool direct() const { return kind != expression; }
 
   private:
     enum Kind { anyName, withTail, expression };

@@ -58,6 +58,10 @@ struct FindRecord {
     // an entry of an open enumeration: that one, which a backend may open
     // the directory from instead of resolving its whole path again.
     FindHandle parent = nullptr;
+    // Set by findFirst when it returns null because the directory named no
+    // longer exists or is not a directory (a file, a link in its place),
+    // rather than because it cannot be read; left false otherwise.
+    bool gone = false;
 };
 
 

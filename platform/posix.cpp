@@ -31,9 +31,7 @@ struct FindState {
     bool root;        // the file system root: no "." and ".."
     bool namesOnly;   // deliver names and kinds; lookUp completes a record
     bool selfKnown;   // self holds the directory's own facts
-    bool upKnown;     // up holds the facts of ".."
     struct stat self;  // the directory itself: the facts of its "."
-    struct stat up;    // its parent, when opened below an open enumeration
     char* pattern;     // the directory part of the pattern, with its separator
     size_t patternLength;
 };
@@ -164,10 +162,11 @@ bool complete(FindState* h, FindRecord* record) {
     if (record->complete) return true;
     struct stat st;
     bool link = false;
+    // "." carries the facts read when the directory was opened; ".." is
+    // looked up now, so that it shows its parent as it is when reported,
+    // also after a hook changed the parent.
     if (h->selfKnown && std::strcmp(record->name, ".") == 0) {
         st = h->self;
-    } else if (h->upKnown && std::strcmp(record->name, "..") == 0) {
-        st = h->up;
     } else {
         // The read tells a directory or a file for sure; a link, or an entry
         // of unknown kind, is looked at itself first.
@@ -223,13 +222,25 @@ void posixFindClose(FindHandle h) {
     delete h;
 }
 
-// openBelow(parent, pattern, dirLength): the directory of pattern opened
-// relative to the open enumeration parent, when pattern names one of its
-// directories ("PARENT\name\" with PARENT as parent was asked for) and
-// that entry is a directory, not a link; null otherwise. Opening so spares
-// resolving the whole path again, and the parent's own facts are those of
-// the directory's "..".
-DIR* openBelow(FindState* parent, const char* pattern, size_t dirLength) {
+// isGone(error): whether a failed open says the directory is no longer
+// there as a directory: it does not exist, is not a directory, or is a link
+// (O_NOFOLLOW) now.
+bool isGone(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
+
+// openBelow(parent, pattern, dirLength, refused): the directory of pattern
+// opened relative to the open enumeration parent, when pattern names one of
+// its directories ("PARENT\name\" with PARENT as parent was asked for)
+// and that entry is a directory, not a link. Null with refused set when
+// pattern does not name an entry of parent (the caller then resolves the
+// path); null with refused clear when the entry could not be opened so
+// (errno tells why): the path is then not tried, since it would follow a
+// link put in the directory's place. Opening so spares resolving the whole
+// path again, and holds to the directory the parent's read named even when
+// a name above it is renamed or replaced during the walk.
+DIR* openBelow(FindState* parent, const char* pattern, size_t dirLength, bool& refused) {
+    refused = true;
     if (parent == nullptr || parent->pattern == nullptr) return nullptr;
     // Only below an absolute path: a relative one depends on the current
     // directory, which may have changed since the parent was opened.
@@ -248,11 +259,16 @@ DIR* openBelow(FindState* parent, const char* pattern, size_t dirLength) {
     for (const char* c = component; *c != '\0'; ++c)
         if (isSeparator(*c)) return nullptr;
     if (std::strcmp(component, ".") == 0 || std::strcmp(component, "..") == 0) return nullptr;
+    refused = false;
     const int fd =
         openat(parent->fd, component, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return nullptr;
     DIR* dir = fdopendir(fd);
-    if (dir == nullptr) close(fd);
+    if (dir == nullptr) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+    }
     return dir;
 }
 
@@ -281,10 +297,15 @@ FindHandle posixFindFirst(const char* pattern, FindRecord* record) {
     else if (pattern[0] != '\0' && pattern[1] == ':')
         dirLength = 2;
     if (std::strcmp(pattern + dirLength, "*") != 0) return nullptr;
+    record->gone = false;
     FindState* parent = record->parent;
-    DIR* dir = openBelow(parent, pattern, dirLength);
-    const bool below = dir != nullptr;
-    if (!below) {
+    bool refused = true;
+    DIR* dir = openBelow(parent, pattern, dirLength, refused);
+    if (dir == nullptr && !refused) {
+        record->gone = isGone(errno);
+        return nullptr;
+    }
+    if (dir == nullptr) {
         Text dirText, dirPath;
         if (dirLength == 0) {
             if (!dirPath.assign(".", 1)) return nullptr;
@@ -292,7 +313,10 @@ FindHandle posixFindFirst(const char* pattern, FindRecord* record) {
             return nullptr;
         }
         dir = opendir(dirPath.p);
-        if (dir == nullptr) return nullptr;
+        if (dir == nullptr) {
+            record->gone = isGone(errno);
+            return nullptr;
+        }
     }
     FindState* h = new (std::nothrow) FindState;
     if (h == nullptr) {
@@ -305,8 +329,6 @@ FindHandle posixFindFirst(const char* pattern, FindRecord* record) {
     h->namesOnly = record->namesOnly;
     h->selfKnown = fstat(h->fd, &h->self) == 0;
     h->root = h->selfKnown && isRoot(h->self);
-    h->upKnown = below && parent->selfKnown;
-    if (h->upKnown) h->up = parent->self;
     // Kept so that the directories below this one can be opened from it.
     h->pattern = static_cast<char*>(std::malloc(dirLength + 1));
     h->patternLength = dirLength;

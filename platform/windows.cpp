@@ -66,8 +66,15 @@ FindHandle winFindFirst(const char* pattern, FindRecord* record) {
     if (pattern == nullptr || record == nullptr) return nullptr;
     FindState* h = new (std::nothrow) FindState;
     if (h == nullptr) return nullptr;
+    record->gone = false;
     h->handle = FindFirstFileA(pattern, &h->data);
     if (h->handle == INVALID_HANDLE_VALUE) {
+        // No such directory, or a file in its place (ERROR_DIRECTORY, or
+        // ERROR_INVALID_NAME from some implementations); any other failure
+        // (no access) is a directory that cannot be read.
+        const DWORD error = GetLastError();
+        record->gone = error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY ||
+                       error == ERROR_INVALID_NAME;
         delete h;
         return nullptr;
     }

@@ -1,6 +1,7 @@
 """The walks and listings area of bench/compare: tessel's walker and
 listing beside find, std::filesystem, plain readdir loops, scandir and ls,
-in one run on the same data.
+and its read-ahead beside bfs and fd with a cold and a warm page cache, in
+one run on the same data.
 
 section(bin_dir, data_dir, quick) makes the data when it is missing (a tree
 of 100 000 files in nested directories and one directory of 100 000
@@ -75,6 +76,127 @@ def walk_commands(b, where):
     }
 
 
+def readahead_commands(b, where, workload):
+    """tessel with and without read-ahead beside find and the two walkers
+    that read directories on several threads, with the number of numbers
+    each prints after the path (fd prints paths only: it has no way to
+    print sizes or times without running a program per entry)."""
+    out = [("tessel without read-ahead", f"{b}/walk_tessel {workload} {where}")]
+    out += [(f"tessel read-ahead {n}", f"{b}/walk_tessel {workload} {where} {n}")
+            for n in READ_AHEAD_WORKERS]
+    if workload == "h":
+        out += [("find", f"find {where} -iname '*.h' -printf '%p %s\\n'"),
+                ("bfs", f"bfs {where} -iname '*.h' -printf '%p %s\\n'"),
+                ("fdfind", f"fdfind -HI -i -g '*.h' {where}")]
+        fields = {label: 1 for label, _ in out}
+    else:
+        out += [("find", f"find {where} -mindepth 1 -printf '%p %s %T@\\n'"),
+                ("bfs", f"bfs {where} -mindepth 1 -printf '%p %s %T@\\n'"),
+                ("fdfind", f"fdfind -HI . {where}")]
+        fields = {label: 3 if label.startswith("tessel") else 2 for label, _ in out}
+    fields["fdfind"] = 0
+    return out, fields
+
+
+READ_AHEAD_WORKERS = (1, 2, 4)
+DROP_CACHES = "sync; echo 3 > /proc/sys/vm/drop_caches"
+
+
+def can_drop_caches():
+    try:
+        subprocess.run(["sh", "-c", DROP_CACHES], check=True, stderr=subprocess.DEVNULL)
+        return True
+    except subprocess.CalledProcessError:
+        return False
+
+
+def cold_runs(commands, runs):
+    """Per command, the median wall and CPU time of runs each made after
+    the page cache was dropped; the order of the commands is reversed every
+    other run."""
+    wall = {label: [] for label, _ in commands}
+    cpu = {label: [] for label, _ in commands}
+    for r in range(runs):
+        order = commands if r % 2 == 0 else list(reversed(commands))
+        with tempfile.NamedTemporaryFile(suffix=".json") as js:
+            args = ["hyperfine", "-N", "--style", "none", "--runs", "1",
+                    "--prepare", f"sh -c '{DROP_CACHES}'", "--export-json", js.name]
+            for label, cmd in order:
+                args += ["-n", label, cmd]
+            run(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            for result in json.load(open(js.name))["results"]:
+                wall[result["command"]] += result["times"]
+                cpu[result["command"]].append(result["user"] + result["system"])
+    return {label: (statistics.median(wall[label]), statistics.median(cpu[label]))
+            for label in wall}
+
+
+def readahead_table(results, cold, missed, where):
+    """Rows of wall and CPU times, each against tessel without read-ahead and
+    against fd. Targets: cold, wall at most fd's; warm, CPU at most 1.15x
+    and wall at most 0.90x tessel's without read-ahead."""
+    plain_wall, plain_cpu = results["tessel without read-ahead"]
+    fd_wall, _ = results["fdfind"]
+    lines = ["| program | wall (median) | CPU (user+sys) | wall / tessel without "
+             "| CPU / tessel without | wall / fdfind | target |",
+             "|---|---:|---:|---:|---:|---:|---|"]
+    for label, (wall, cpu) in results.items():
+        target = ""
+        if label.startswith("tessel read-ahead"):
+            if cold:
+                met = wall <= fd_wall
+                target = "wall <= fdfind's " + ("met" if met else "**missed**")
+            else:
+                met = cpu / plain_cpu <= 1.15 and wall / plain_wall <= 0.90
+                target = ("CPU <= 1.15x, wall <= 0.90x " + ("met" if met else "**missed**"))
+            if not met:
+                missed.append(f"{label} ({'cold' if cold else 'warm'}, {where})")
+        lines.append(f"| {label} | {fmt_s(wall)} | {fmt_s(cpu)} | {wall / plain_wall:.2f}x "
+                     f"| {cpu / plain_cpu:.2f}x | {wall / fd_wall:.2f}x | {target} |")
+    return lines
+
+
+def readahead_section(b, places, rounds, runs, cold_count):
+    """The read-ahead tables: cold cache (when the page cache may be
+    dropped) and warm, on each place and workload."""
+    out = ["### Read-ahead on worker threads", "",
+           "tessel's walker with `setReadAhead(N)` (N = 1, 2, 4 worker threads) and without, "
+           "beside `find`, `bfs` and `fdfind`, which read directories on several threads (fd "
+           "on as many as there are cores; it prints paths only, as it cannot print sizes or "
+           "times without running a program per entry, so it makes fewer look-ups than the "
+           "others). Every program reports the same entries (checked before timing). Cold: "
+           f"the page cache dropped (`{DROP_CACHES}`) before each run, {cold_count} run(s) "
+           "of each program, the order reversed every other run; warm: as above. Ratios "
+           "are this program's time divided by tessel's without read-ahead, and by fd's.", ""]
+    dropping = can_drop_caches()
+    if not dropping:
+        out += ["Cold-cache runs skipped: the page cache cannot be dropped here (writing "
+                "/proc/sys/vm/drop_caches needs root on a system that permits it).", ""]
+    missed = []
+    for where_label, where in places:
+        for workload, title in (("h", "full name and size of every `*.h`"),
+                                ("all", "name, size, date and time of every entry")):
+            commands, fields = readahead_commands(b, where, workload)
+            sets = {label: entries_of_fields(cmd, fields[label]) for label, cmd in commands}
+            first = sets["tessel without read-ahead"][0]
+            for label, (names, _) in sets.items():
+                if names != first:
+                    missing = sorted(first - names)[:5]
+                    extra = sorted(names - first)[:5]
+                    sys.exit(f"{label} finds other entries: missing {missing}, extra {extra}")
+            for cold in ((True, False) if dropping else (False,)):
+                results = (cold_runs(commands, cold_count) if cold
+                           else hyperfine(commands, rounds, runs))
+                out.append(f"**{'Cold' if cold else 'Warm'} cache, walk of {where_label}: "
+                           f"{title}** ({len(first)} entries reported by each)")
+                out.append("")
+                out += readahead_table(results, cold, missed, f"{workload} walk of {where_label}")
+                out.append("")
+    out += ["Read-ahead targets missed in this run: %s." % (", ".join(missed) if missed
+                                                             else "none"), ""]
+    return out, missed
+
+
 def list_commands(b, flat):
     return [
         ("tessel Directory fill+sort", f"{b}/list_tessel {flat}"),
@@ -111,13 +233,13 @@ def entries_of_fields(cmd, fields):
     names = set()
     odd = 0
     for line in out.decode("utf-8", "surrogateescape").splitlines():
-        path = line.rsplit(" ", fields)[0]
+        path = line.rsplit(" ", fields)[0] if fields > 0 else line
         if path.startswith("C:"):
             path = path[2:].replace("\\", "/")
         if ":" in path or "\\" in path:
             odd += 1
             continue
-        names.add(path)
+        names.add(path.rstrip("/") if path != "/" else path)
     return names, odd
 
 
@@ -227,6 +349,10 @@ def section(bin_dir, data_dir, quick):
             out += table("program", results, "tessel FileTreeWalker", targets[workload], missed,
                          f" ({workload} walk of {where_label})")
             out.append("")
+
+    ra, ra_missed = readahead_section(b, places, rounds, runs, 1 if quick else 3)
+    out += ra
+    missed += ra_missed
 
     where_label, where = places[0]
     mem = [(label, peak_kib(cmd)) for label, cmd in walk_commands(b, where)["all"][:2]]

@@ -377,6 +377,8 @@ TESSEL_API CString expandDir(CString base, CString run);
 
 namespace tessel_detail {
 class NameTest;
+class ReadAhead;
+struct Slot;
 }
 
 // FileTreeWalker: walks a directory tree depth-first and reports every entry
@@ -409,8 +411,38 @@ class TESSEL_API FileTreeWalker : public Directory {
     // while the counter allows. Returns exactly 0 when found stopped the
     // walk, else 1. Entries are looked up only when reported (or when the
     // directory read does not tell whether they are directories); one that
-    // vanished before its look-up is skipped.
+    // vanished before its look-up is skipped. With read-ahead the caller's
+    // expression still runs on the caller's thread only, in order, so the
+    // workers look every entry up.
     int doWalk(const CString dir, RegExp& re, unsigned int& depth);
+
+    // setReadAhead(workers): with workers > 0, walk and doWalk start that
+    // many threads (at most maxReadAhead; fewer when the system refuses
+    // one) that open and read directories ahead of the walk, in the order
+    // the walk will search them, and make the look-ups it will need; the
+    // walk's thread takes what they prepared, and reads itself whatever no
+    // worker has reached. 0 (the default, also for a negative value) walks
+    // without threads. The hooks still run on the caller's thread only, in
+    // the order and with the arguments of the walk without read-ahead, and
+    // walk and doWalk return the same; stopping cancels what is queued,
+    // and every thread has ended before walk or doWalk returns. No thread
+    // changes the current directory. The one difference: a tree that
+    // changes during the walk (by the hooks or anyone else) may be seen as
+    // it was when read ahead, not as it is at each directory's turn.
+    // Read-ahead needs PATHSEP to be one backslash or one slash; with any
+    // other value the walk runs without it.
+    void setReadAhead(int workers);
+    // queryReadAhead(): the number of workers set (0: none).
+    int queryReadAhead() const { return readAheadWorkers; }
+    // setReadAheadLimit(entries): the most entries held read ahead and not
+    // yet reported or passed over (defaultReadAheadLimit unless set; 0
+    // counts as 1). Memory grows with this cap and the depth of the tree,
+    // not with the size of the tree.
+    void setReadAheadLimit(unsigned long entries);
+    // queryReadAheadLimit(): the cap in use.
+    unsigned long queryReadAheadLimit() const { return readAheadLimit; }
+    static constexpr int maxReadAhead = 64;
+    static constexpr unsigned long defaultReadAheadLimit = 4096;
 
   protected:
     CString baseDir;  // where the last walk started
@@ -421,6 +453,18 @@ class TESSEL_API FileTreeWalker : public Directory {
     // null.
     TESSEL_LOCAL int search(const CString& dir, const tessel_detail::NameTest& test,
                             unsigned int& depth, tessel_platform::FindState* parent);
+    // walkFrom(dir, test, depth): the walk of dir, with read-ahead when it is
+    // set and can be used, else search's.
+    TESSEL_LOCAL int walkFrom(const CString& dir, const tessel_detail::NameTest& test,
+                           unsigned int& depth);
+    // searchAhead(dir, test, depth, ahead, slot, top): search's work over
+    // what ahead prepared for slot; top for the walk's first directory.
+    TESSEL_LOCAL int searchAhead(const CString& dir, const tessel_detail::NameTest& test,
+                                 unsigned int& depth, tessel_detail::ReadAhead& ahead,
+                                 tessel_detail::Slot* slot, bool top);
+
+    int readAheadWorkers = 0;                             // 0: no read-ahead
+    unsigned long readAheadLimit = defaultReadAheadLimit;  // entries held ahead at most
 };
 
 }  // namespace tessel

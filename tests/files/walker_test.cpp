@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -374,6 +375,141 @@ TEST_F(WalkerTest, SlashSeparatorInFullNames) {
     Recorder w;
     EXPECT_EQ(w.walk("R\\sub\\b*", 0), 1);
     EXPECT_EQ(w.fullNames["b.txt"], t.slashed("R/sub/b.txt"));
+}
+
+// What happens to the directory "filler" during a walk, and when.
+enum class Change { removed, madeFile, madeLink };
+enum class When { atItsRead, inItsReport };
+Change change;
+std::string changedPath;
+std::string linkTarget;
+
+void applyChange() {
+    std::error_code ec;
+    fs::remove_all(changedPath, ec);
+    if (change == Change::madeFile) std::ofstream(changedPath) << "now a file";
+    if (change == Change::madeLink) fs::create_directory_symlink(linkTarget, changedPath, ec);
+}
+
+// A findNext that changes filler right after the parent's read delivered it.
+int changingNext(tessel_platform::FindHandle h, tessel_platform::FindRecord* r) {
+    const int more = tessel_platform::nativeOperations.findNext(h, r);
+    if (more != 0 && std::strcmp(r->name, "filler") == 0) applyChange();
+    return more;
+}
+
+// ChangingRecorder: changes filler while found reports it.
+class ChangingRecorder : public Recorder {
+  public:
+    int found(const Dirent& e) override {
+        const int go = Recorder::found(e);
+        if (e.name() == "filler") applyChange();
+        return go;
+    }
+};
+
+TEST_F(WalkerTest, DirectoryGoneBeforeItsTurnIsNotEnteredAndGetsNoHooks) {
+    struct Case {
+        const char* wildcard;
+        When when;
+        Change change;
+    };
+    std::vector<Case> cases;
+    for (const char* wildcard : {"*.txt", "fil*", "*"})
+        for (When when : {When::atItsRead, When::inItsReport})
+            for (Change c : {Change::removed, Change::madeFile, Change::madeLink})
+                cases.push_back({wildcard, when, c});
+    for (const Case& c : cases) {
+#ifdef _WIN32
+        if (c.change == Change::madeLink) continue;  // links need privileges there
+#endif
+        if (c.when == When::inItsReport && std::strcmp(c.wildcard, "*.txt") == 0) continue;
+        SCOPED_TRACE(std::string(c.wildcard) + (c.when == When::atItsRead ? " at read" : " in report") +
+                     " change " + std::to_string(static_cast<int>(c.change)));
+        t.dir("R/filler/inner");
+        t.file("R/filler/inner.txt");
+        change = c.change;
+        changedPath = t.path("R/filler");
+        linkTarget = t.path("R/sub");
+        if (c.when == When::atItsRead) tessel_platform::operations.findNext = changingNext;
+        ChangingRecorder changing;
+        Recorder plain;
+        Recorder& w = c.when == When::atItsRead ? plain : changing;
+        EXPECT_EQ(w.walk((R() + "\\" + c.wildcard).c_str(), 0), 1);
+        tessel_platform::operations = tessel_platform::nativeOperations;
+        const std::string filler = t.drive("R/filler");
+        for (const std::string& e : w.events) {
+            EXPECT_EQ(e.find(filler), std::string::npos) << e;
+            EXPECT_NE(e, "found inner.txt");
+        }
+        // The rest of the walk is whole; b.txt once (a link to sub is not
+        // entered either).
+        if (std::strcmp(c.wildcard, "fil*") != 0) {
+            for (const char* name : {"found a.txt", "found b.txt", "found z.txt"})
+                EXPECT_EQ(std::count(w.events.begin(), w.events.end(), name), 1) << name;
+        }
+        EXPECT_EQ(std::count(w.events.begin(), w.events.end(), "searching " + S()), 1);
+        std::error_code ec;
+        fs::remove_all(changedPath, ec);
+    }
+}
+
+// mergePath(dir, "*") is what both a listing and a walk enumerate, for
+// every PATHSEP: they must report the same names.
+TEST_F(WalkerTest, WalkAndListingAgreeForEverySeparator) {
+    t.file("R/a.h");
+    for (const char* sep : {"\\", "/", "/x", "\\x", "//", "\\\\"}) {
+        SCOPED_TRACE(std::string("PATHSEP=") + sep);
+        Directory d(R().c_str());
+        EnvGuard env("PATHSEP", sep);
+        d.fill("*.h");
+        std::vector<std::string> listed;
+        for (int i = 0; i < d.size(); ++i)
+            listed.push_back(static_cast<const char*>(d[i].fullName()));
+        Recorder w;
+        RegExp re = FileExp2RegExp("*.h");
+        unsigned int counter = 1;
+        EXPECT_EQ(w.doWalk(nativePathName(R().c_str()), re, counter), 1);
+        std::vector<std::string> walked;
+        for (const auto& e : w.fullNames)
+            walked.push_back(e.second);
+        EXPECT_EQ(walked, listed);
+    }
+}
+
+// ParentChanger: changes R's stamp and takes its write permissions while
+// sub is reported, before sub is searched; records what sub's ".." says.
+class ParentChanger : public Recorder {
+  public:
+    ParentChanger(const TempTree& tree) : t(tree) {}
+    int found(const Dirent& e) override {
+        if (e.name() == "sub") {
+            EXPECT_TRUE(t.stamp("R", 981173106));  // 2001-02-03 04:05:06 UTC
+            t.readOnly("R");
+        }
+        if (e.name() == ".." && e.dirName() == t.drive("R/sub").c_str()) {
+            upDate = static_cast<short>(e.date());
+            upTime = static_cast<long>(e.time());
+            upReadOnly = e.isReadOnly();
+        }
+        return Recorder::found(e);
+    }
+    const TempTree& t;
+    short upDate = 0;
+    long upTime = -1;
+    int upReadOnly = -1;
+};
+
+TEST_F(WalkerTest, DotDotShowsTheParentAsItIsWhenReported) {
+    ParentChanger w(t);
+    EXPECT_EQ(w.walk("R", 0), 1);
+    EXPECT_EQ(w.upDate, static_cast<short>(Date(3, 2, 2001)));
+    EXPECT_EQ(w.upTime, 4 * 3600L + 5 * 60 + 6);
+#ifndef _WIN32
+    // Windows keeps a directory's read-only attribute apart from its
+    // permissions, which are what was taken away.
+    EXPECT_EQ(w.upReadOnly, 1);
+#endif
 }
 
 // Counter: collects every entry below the start with its size and stamp.
