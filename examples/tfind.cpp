@@ -28,10 +28,10 @@ enum OptionId {
 
 option options[] = {
     {0, optLong, "long", "long", "size, date and time (UTC) and attributes too"},
-    {0, optHuman, "h", "h", "sizes of the long form in K, M, G (powers of 1024)"},
+    {0, optHuman, "h", "h", "long-form sizes in K, M, G (powers of 1024)"},
     {2, optDepth, "depth", "depth N", "search N levels (1: the start directory only)"},
 #ifndef _WIN32
-    {0, optPosix, "posix", "posix", "print POSIX paths, /usr/include/x.h (the default)"},
+    {0, optPosix, "posix", "posix", "POSIX paths, /usr/include/x.h (the default)"},
     {0, optNative, "native", "native", "print the library's paths, C:\\usr\\include\\x.h"},
 #endif
     {0, optPrint0, "print0", "print0", "end each name with a NUL instead of a newline"},

@@ -15,12 +15,12 @@ option options[] = {
     {2, optSort, "sort", "sort:KEY", "order by name (the default), size or date"},
     {0, optReverse, "reverse", "reverse", "the largest or newest first"},
     {0, optLong, "long", "long", "size, date and time (UTC) and attributes too"},
-    {0, optHuman, "h", "h", "sizes of the long form in K, M, G (powers of 1024)"},
+    {0, optHuman, "h", "h", "long-form sizes in K, M, G (powers of 1024)"},
 #ifndef _WIN32
     {0, optNative, "native", "native", "name the directory the library's way, C:\\usr"},
 #endif
     {0, optPrint0, "print0", "print0", "end each name with a NUL instead of a newline"},
-    {0, optCount, "count", "count", "write the number of entries and the directory to stderr"},
+    {0, optCount, "count", "count", "write the count and the directory to stderr"},
     {0, optHelp, "help", "help", "print this help"},
     {0, 0, nullptr, nullptr, nullptr},
 };
