@@ -13,4 +13,8 @@ if(DOXYGEN_FOUND AND TESSEL_AWK)
         COMMAND Doxygen::doxygen ${PROJECT_BINARY_DIR}/Doxyfile
         COMMENT "API reference in ${TESSEL_REFERENCE_DIR}/html/index.html"
         VERBATIM)
+elseif(NOT DOXYGEN_FOUND)
+    message(STATUS "tessel: the docs target (API reference) is left out: Doxygen was not found")
+else()
+    message(STATUS "tessel: the docs target (API reference) is left out: awk was not found")
 endif()
