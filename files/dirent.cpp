@@ -143,6 +143,7 @@ Dirent::Dirent()
       packedDate(tessel_detail::unpackDate(0)),
       packedTime(tessel_detail::unpackTime(0)),
       entryMode(0),
+      entrySizeHigh(0),
       ownerDir(nullptr),
       cachedDate(nullptr),
       cachedTime(nullptr) {}
@@ -154,18 +155,20 @@ Dirent::Dirent(Directory* dir, const CString& name, FDATE date, FTIME time, unsi
       packedDate(date),
       packedTime(time),
       entryMode(static_cast<unsigned int>(mode)),
+      entrySizeHigh(static_cast<unsigned int>(static_cast<unsigned long long>(size) >> 32)),
       ownerDir(dir),
       cachedDate(nullptr),
       cachedTime(nullptr) {}
 
-void Dirent::set(Directory* dir, const char* name, FDATE date, FTIME time, unsigned long size,
-                 unsigned long mode) {
+void Dirent::set(Directory* dir, const char* name, FDATE date, FTIME time,
+                 const tessel_platform::EntrySize& size, unsigned long mode) {
     dropCache();
     entryName = name;
-    entrySize = static_cast<unsigned int>(size);
+    entrySize = static_cast<unsigned int>(size.whole);
     packedDate = date;
     packedTime = time;
     entryMode = static_cast<unsigned int>(mode);
+    entrySizeHigh = static_cast<unsigned int>(size.whole >> 32);
     ownerDir = dir;
 }
 
@@ -175,6 +178,7 @@ Dirent::Dirent(const Dirent& other)
       packedDate(other.packedDate),
       packedTime(other.packedTime),
       entryMode(other.entryMode),
+      entrySizeHigh(other.entrySizeHigh),
       ownerDir(other.ownerDir),
       cachedDate(nullptr),
       cachedTime(nullptr) {}
@@ -187,6 +191,7 @@ Dirent& Dirent::operator=(const Dirent& other) {
     packedDate = other.packedDate;
     packedTime = other.packedTime;
     entryMode = other.entryMode;
+    entrySizeHigh = other.entrySizeHigh;
     ownerDir = other.ownerDir;
     return *this;
 }

@@ -50,8 +50,9 @@ int Directory::fill(const char* wildcard) {
         if (dot || dotDot) {
             while (more && !lookUp(h, &r))
                 more = operations.findNext(h, &r) != 0;
-            if (dot && more) append(".", r.date, r.time, 0, 0x11);
-            if (dotDot && more) append("..", r.date, r.time, 0, 0x11);
+            const tessel_platform::EntrySize none;
+            if (dot && more) append(".", r.date, r.time, none, 0x11);
+            if (dotDot && more) append("..", r.date, r.time, none, 0x11);
         }
     }
     for (; more; more = operations.findNext(h, &r) != 0) {
@@ -64,7 +65,7 @@ int Directory::fill(const char* wildcard) {
 }
 
 void Directory::append(const char* name, unsigned short date, unsigned short time,
-                       unsigned long size, unsigned long mode) {
+                       const tessel_platform::EntrySize& size, unsigned long mode) {
     entries[entries.Size()].set(this, name, tessel_detail::unpackDate(date),
                                 tessel_detail::unpackTime(time), size, mode);
 }

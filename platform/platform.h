@@ -35,10 +35,20 @@ enum EntryKind : unsigned char {
 // pays for the look-up of an entry only when it needs the entry's facts.
 // A backend whose directory read gives every fact at once (Windows)
 // delivers complete records either way.
+// EntrySize: an entry's size, whole, as the platform reports it (POSIX:
+// st_size; Windows: nFileSizeHigh and nFileSizeLow). Read as an unsigned
+// long it gives the low 32 bits, the size a Dirent has always carried;
+// Dirent::set takes it whole, so that every entry made from a record, in a
+// listing or a walk, knows its full size.
+struct EntrySize {
+    unsigned long long whole = 0;
+    operator unsigned long() const { return static_cast<unsigned long>(whole & 0xFFFFFFFFull); }
+};
+
 struct FindRecord {
     char name[260];            // the entry's own name, NUL-terminated
     unsigned long attributes;  // the attribute word (0x10 directory, 0x01 read-only, ...)
-    unsigned long sizeLow;     // the low 32 bits of the size
+    EntrySize sizeLow;         // the size: its low 32 bits as an unsigned long, all in .whole
     unsigned short date;       // last-write date, packed: day 0-4, month 5-8, year-1980 9-15
     unsigned short time;       // last-write time, packed: seconds/2 0-4, minutes 5-10, hours 11-15
     EntryKind kind;            // what the directory read tells

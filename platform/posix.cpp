@@ -136,8 +136,7 @@ void setFacts(FindRecord* record, const struct stat& st, bool link) {
     if (isHidden(record->name)) attributes |= 0x02;
     if (link) attributes |= 0x400;
     record->attributes = attributes;
-    record->sizeLow =
-        static_cast<unsigned long>(static_cast<unsigned long long>(st.st_size) & 0xFFFFFFFFull);
+    record->sizeLow.whole = st.st_size > 0 ? static_cast<unsigned long long>(st.st_size) : 0;
     const PackedStamp stamp = stampOf(static_cast<long long>(st.st_mtime));
     record->date = stamp.date;
     record->time = stamp.time;
@@ -151,7 +150,7 @@ void setReadFacts(FindRecord* record) {
     if (record->kind == kindLink) attributes |= 0x400;
     if (isHidden(record->name)) attributes |= 0x02;
     record->attributes = attributes;
-    record->sizeLow = 0;
+    record->sizeLow.whole = 0;
     const PackedStamp stamp = earliestStamp();
     record->date = stamp.date;
     record->time = stamp.time;

@@ -41,12 +41,14 @@ PackedStamp packedStamp(const FILETIME& time) {
     return packStamp(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond);
 }
 
-// copyRecord(data, record): the four fields the library uses.
+// copyRecord(data, record): the fields the library uses (the size whole, from
+// its high and low words).
 void copyRecord(const WIN32_FIND_DATAA& data, FindRecord* record) {
     std::memcpy(record->name, data.cFileName, sizeof record->name);
     record->name[sizeof record->name - 1] = '\0';
     record->attributes = data.dwFileAttributes;
-    record->sizeLow = data.nFileSizeLow;
+    record->sizeLow.whole =
+        (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     // The find calls give every fact at once: each record is complete.
     if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
         record->kind = kindLink;

@@ -94,6 +94,11 @@ TESSEL_API int isDir(const CString& path, CString& fullName);
 class Date;
 class Time;
 class Directory;
+// Internal types that private members name.
+namespace tessel_platform {
+struct EntrySize;
+struct FindState;
+}  // namespace tessel_platform
 
 // FDATE: a packed last-write date, 16 bits.
 struct FDATE {
@@ -109,28 +114,40 @@ struct FTIME {
     unsigned short hours : 5;       // 0 to 23
 };
 
-// Dirent: one entry of a directory: its own name, size (low 32 bits),
-// attribute word and packed stamp, and the listing it was found in (not
-// owned). The Date and Time of the stamp are made on first request and
-// owned by the entry; copies never share them.
+// Dirent: one entry of a directory: its own name, size (low 32 bits in
+// size(), the whole size in fullSize()), attribute word and packed stamp,
+// and the listing it was found in (not owned). The Date and Time of the
+// stamp are made on first request and owned by the entry; copies never
+// share them.
 class TESSEL_API Dirent {
   public:
     // Dirent(): empty name, size 0, all stamp fields 0, mode 0, no directory.
     Dirent();
     // Dirent(dir, name, date, time, size, mode): note that the size comes
     // before the attribute word. The name is copied; dir is not owned.
+    // size() keeps the low 32 bits of size, fullSize() all of it.
     Dirent(Directory* dir, const CString& name, FDATE date, FTIME time, unsigned long size,
            unsigned long mode);
-    // Copies take the six value fields and start without cached objects.
+    // Copies take the value fields (the whole size included) and start
+    // without cached objects.
     Dirent(const Dirent& other);
-    // Assignment deletes this entry's cached objects, then copies the six
-    // value fields. Self-assignment keeps the entry as it is.
+    // Assignment deletes this entry's cached objects, then copies the value
+    // fields. Self-assignment keeps the entry as it is.
     Dirent& operator=(const Dirent& other);
     virtual ~Dirent();
 
     // name(): the stored name itself.
     const CString& name() const { return entryName; }
+    // size(): the low 32 bits of the size (a file of 5 GiB gives 1 GiB).
     unsigned long size() const { return entrySize; }
+    // fullSize(): the whole size as the platform reported it (POSIX:
+    // st_size; Windows: nFileSizeHigh and nFileSizeLow), for entries of
+    // listings and walks alike; its low 32 bits are size(). An entry made
+    // by the six-argument constructor gives the size it was given, an empty
+    // one 0.
+    unsigned long long fullSize() const {
+        return (static_cast<unsigned long long>(entrySizeHigh) << 32) | entrySize;
+    }
     // mode(): the whole attribute word.
     unsigned long mode() const { return entryMode; }
     // isDirectory(), isReadOnly(): bits 0x10 and 0x01, as 1 or 0.
@@ -165,15 +182,20 @@ class TESSEL_API Dirent {
     TESSEL_LOCAL void dropCache() const;
     // set(dir, name, date, time, size, mode): this entry becomes the one the
     // six-argument constructor makes, in place (a listing fills its fresh
-    // slots so, and a walk the entry it reports: one copy of the name).
+    // slots so, and a walk the entry it reports: one copy of the name),
+    // with the platform's whole size.
     TESSEL_LOCAL void set(Directory* dir, const char* name, FDATE date, FTIME time,
-                          unsigned long size, unsigned long mode);
+                          const tessel_platform::EntrySize& size, unsigned long mode);
 
     CString entryName;
-    unsigned int entrySize;
+    unsigned int entrySize;  // the low 32 bits of the size
     FDATE packedDate;
     FTIME packedTime;
     unsigned int entryMode;
+    // The high 32 bits of the size. Placed after entryMode, where 64-bit
+    // builds had padding: the other fields keep their places and the
+    // entry its size.
+    unsigned int entrySizeHigh;
     Directory* ownerDir;
     mutable Date* cachedDate;
     mutable Time* cachedTime;
@@ -318,7 +340,7 @@ class TESSEL_API Directory {
   private:
     // append(name, date, time, size, mode): a new last entry of the listing.
     TESSEL_LOCAL void append(const char* name, unsigned short date, unsigned short time,
-                             unsigned long size, unsigned long mode);
+                             const tessel_platform::EntrySize& size, unsigned long mode);
 };
 
 // ---- Path expansion and splitting ----------------------------------------
@@ -340,9 +362,6 @@ TESSEL_API CString expandDir(CString base, CString run);
 
 // ---- File tree walker ----------------------------------------------------
 
-namespace tessel_platform {
-struct FindState;
-}
 namespace tessel_detail {
 class NameTest;
 }

@@ -47,8 +47,28 @@ TEST(DirentTest, EmptyAndCompleteEntries) {
     EXPECT_STREQ(e.name(), "readme.txt");
     EXPECT_EQ(&e.name(), &e.name());
     EXPECT_EQ(e.size(), 1234ul);
+    EXPECT_EQ(e.fullSize(), 1234ull);
     EXPECT_STREQ(e.fullName(), "readme.txt");
     EXPECT_STREQ(e.dirName(), "");
+    EXPECT_EQ(empty.fullSize(), 0ull);
+}
+
+TEST(DirentTest, FullSizeIsTheSizeGivenAndTravelsWithCopies) {
+    // The constructor takes an unsigned long: 64 bits on POSIX, 32 on
+    // Windows, where 5 GiB arrives as its low 32 bits.
+    const unsigned long given = static_cast<unsigned long>(5ULL << 30);
+    const Dirent big(nullptr, "big", packedDate(1, 1, 23), packedTime(0, 0, 0), given, 0x20);
+    EXPECT_EQ(big.size(), static_cast<unsigned long>(1ul << 30));
+    EXPECT_EQ(big.fullSize(), static_cast<unsigned long long>(given));
+    const Dirent copied(big);
+    EXPECT_EQ(copied.fullSize(), big.fullSize());
+    Dirent assigned = entry("other");
+    assigned = big;
+    EXPECT_EQ(assigned.fullSize(), big.fullSize());
+    EXPECT_EQ(assigned.size(), big.size());
+    // Assigning a small entry over a big one leaves no high bits behind.
+    assigned = entry("small");
+    EXPECT_EQ(assigned.fullSize(), 1234ull);
 }
 
 TEST(DirentTest, AttributeBits) {

@@ -2,6 +2,7 @@
 // directory and in the root, sorting, entry names and stamps.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,7 @@ TEST_F(ListingTest, RootGetsMadeUpDotEntries) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(root[i].mode(), 0x11ul);
         EXPECT_EQ(root[i].size(), 0ul);
+        EXPECT_EQ(root[i].fullSize(), 0ull);
         // They take the first real entry's stamp.
         EXPECT_TRUE(root[i].date() == root[2].date());
         EXPECT_EQ(static_cast<long>(root[i].time()), static_cast<long>(root[2].time()));
@@ -229,6 +231,67 @@ TEST_F(ListingTest, LowThirtyTwoBitsOfTheSize) {
     Directory d(nullptr);
     ASSERT_EQ(d.fill("big"), 1);
     EXPECT_EQ(d[0].size(), 1ul << 30);
+}
+
+// WholeSizes: a walker that keeps the whole size of every entry it is
+// handed, by name.
+class WholeSizes : public FileTreeWalker {
+  public:
+    WholeSizes() : FileTreeWalker(nullptr) {}
+    int found(const Dirent& e) override {
+        sizes[static_cast<const char*>(e.name())] = e.fullSize();
+        return 1;
+    }
+    std::map<std::string, unsigned long long> sizes;
+};
+
+TEST_F(ListingTest, ListingsWalksAndCopiesKeepTheWholeSize) {
+    struct Case {
+        const char* name;
+        unsigned long long size;
+    };
+    const Case cases[] = {
+        {"empty", 0},
+        {"small", 7},
+        {"below4g", (4ULL << 30) - 1},
+        {"at4g", 4ULL << 30},
+        {"big", 5ULL << 30},
+        {"huge", (1ULL << 40) + 12345},
+    };
+    t.dir("work/sizes");
+    for (const Case& c : cases) {
+        t.file(std::string("work/sizes/") + c.name);
+        std::error_code ec;
+        fs::resize_file(t.path(std::string("work/sizes/") + c.name), c.size, ec);
+        if (ec) GTEST_SKIP() << "no room for a file of " << c.size << " bytes";
+    }
+    Directory d("sizes");
+    ASSERT_EQ(d.fill("*"), 8);
+    WholeSizes walk;
+    ASSERT_EQ(walk.walk("sizes", 0), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int at = -1;
+        for (int i = 0; i < d.size(); ++i)
+            if (std::string(d[i].name()) == c.name) at = i;
+        ASSERT_NE(at, -1);
+        EXPECT_EQ(d[at].fullSize(), c.size);
+        EXPECT_EQ(d[at].size(), static_cast<unsigned long>(c.size & 0xFFFFFFFFull));
+        EXPECT_EQ(walk.sizes[c.name], c.size);
+        const Dirent copied(d[at]);
+        Dirent assigned;
+        assigned = d[at];
+        EXPECT_EQ(copied.fullSize(), c.size);
+        EXPECT_EQ(assigned.fullSize(), c.size);
+    }
+    // A sort by the whole size puts them in the order of the table, after
+    // the directories "." and ".." (whose sizes the platform gives).
+    d.sort([](const Dirent* a, const Dirent* b) {
+        if (a->isDirectory() != b->isDirectory()) return b->isDirectory() - a->isDirectory();
+        return a->fullSize() < b->fullSize() ? -1 : a->fullSize() > b->fullSize() ? 1 : 0;
+    });
+    for (size_t k = 0; k < sizeof cases / sizeof cases[0]; ++k)
+        EXPECT_STREQ(d[static_cast<int>(k) + 2].name(), cases[k].name);
 }
 
 TEST_F(ListingTest, SortByNameOrByAFunction) {
