@@ -71,7 +71,7 @@ CString humanSize(unsigned long long size) {
 
 void printEntry(const Dirent& entry, const CString& name, const EntryFormat& format) {
     if (format.longForm) {
-        const unsigned long long size = entry.size();
+        const unsigned long long size = entry.fullSize();
         const CString shown = format.human ? humanSize(size) : sformat("%llu", size);
         CString date = entry.date().shortCString();
         CString time = entry.time().longCString();

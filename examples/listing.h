@@ -33,7 +33,7 @@ struct EntryFormat {
 };
 
 // printEntry(entry, name, format): writes name and the end character to the
-// standard output; in the long form the whole size, the stamp's date and
+// standard output; in the long form the whole size (fullSize), the stamp's date and
 // time (UTC) and the attribute letters come first.
 void printEntry(const Dirent& entry, const CString& name, const EntryFormat& format);
 

@@ -48,8 +48,8 @@ int byName(const Dirent* a, const Dirent* b) {
 }
 
 int bySize(const Dirent* a, const Dirent* b) {
-    const unsigned long long left = a->size();
-    const unsigned long long right = b->size();
+    const unsigned long long left = a->fullSize();
+    const unsigned long long right = b->fullSize();
     if (left != right) return left < right ? -1 : 1;
     return byName(a, b);
 }
