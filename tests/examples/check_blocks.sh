@@ -1,13 +1,20 @@
 #!/bin/sh
-# check_blocks.sh ROOT GUIDE...: every fenced code block of each guide must
-# follow a line "<!-- from: PATH -->" and hold exactly the file ROOT/PATH,
-# a program, its expected output or a session that the tests run.
+# check_blocks.sh ROOT GUIDE... [--sourced-only GUIDE...]: every fenced code
+# block of each guide must follow a line "<!-- from: PATH -->" and hold
+# exactly the file ROOT/PATH, a program, its expected output or a session
+# that the tests run. After --sourced-only, blocks without such a line (shell
+# commands, say) are left alone, and only those with one are checked.
 set -eu
 root=$1
 shift
 status=0
+sourcedOnly=0
 for guide in "$@"; do
-    awk -v root="$root" -v guide="$guide" '
+    if [ "$guide" = --sourced-only ]; then
+        sourcedOnly=1
+        continue
+    fi
+    awk -v root="$root" -v guide="$guide" -v sourcedOnly="$sourcedOnly" '
         function fail(message) { printf "%s:%d: %s\n", guide, FNR, message; bad = 1 }
         function slurp(path,    line, text) {
             text = ""
@@ -23,7 +30,7 @@ for guide in "$@"; do
             } else {
                 from = source
                 if (source == "") {
-                    fail("code block without a source file")
+                    if (!sourcedOnly) fail("code block without a source file")
                 } else if ((getline probe < (root "/" source)) < 0) {
                     fail("no file " source)
                     from = ""
