@@ -46,7 +46,7 @@ if [ -n "$unprivileged" ] && [ "$(id -u)" = 0 ]; then
     bindir=$scratch/bin
     work=$scratch/ann
     runner="setpriv --reuid=$uid --regid=$gid --clear-groups"
-    $runner "$bindir/tdate" --version > /dev/null 2>&1 ||
+    $runner "$bindir/tdate" 7-1-1980 > /dev/null 2>&1 ||
         skip "the user nobody cannot run the programs from $bindir"
 fi
 
