@@ -54,11 +54,10 @@ bool driveDirectory(char letter, char* area) {
     return back.goBack() && read;
 }
 
-// enterByName(path): the Directory constructor's way in; a refusal is not
-// an error there (the drive's directory is read back instead).
+// enterByName(path): the Directory constructor's way in, by the name as
+// given; 0 when the platform refuses it.
 int enterByName(const CString& path) {
-    operations.setCurrentDirectory(path);
-    return 1;
+    return operations.setCurrentDirectory(path) != 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -106,14 +105,20 @@ int isDir(const CString& path, CString& fullName) {
 
 namespace tessel_detail {
 
-CString visitDirectory(const CString& path, char drive, int (*enter)(const CString&)) {
+CString visitDirectory(const CString& path, char drive, int (*enter)(const CString&),
+                       bool* refused) {
+    if (refused != nullptr) *refused = false;
     const char current = queryCurrentDisk();
     const char letter = drive == 0 ? current : upper(drive);
     // A drive whose current directory cannot be read is not used.
     char before[areaSize];
     if (!driveDirectory(letter, before)) return CString();
     ReturnPoint back;
-    if (!back.kept() || !enter(path)) return CString();
+    if (!back.kept()) return CString();
+    if (!enter(path)) {
+        if (refused != nullptr) *refused = true;
+        return CString();
+    }
     char after[areaSize];
     const bool read = driveDirectory(letter, after);
     // Where each drive has a current directory of its own, entering a path
@@ -125,8 +130,44 @@ CString visitDirectory(const CString& path, char drive, int (*enter)(const CStri
     return nativePathName(after);
 }
 
+bool absolutePath(CString path, CString& out) {
+    CString drive = " :";
+    const char sep = pathSeparator()[0];
+    if (path.length() > 1 && path[2] == ':') {
+        drive = SubCString(path, 1, 2);
+        path = SubCString(path, 3, path.length() - 2);
+    } else {
+        drive[1] = queryCurrentDisk();
+    }
+    // Rooted paths take the drive, others the drive's current directory.
+    if (path.length() > 0 && path[1] == sep) {
+        out = drive + path;
+        return true;
+    }
+    const CString current = queryCurrentDir(drive[1]);
+    if (current.length() == 0) return false;
+    out = mergePath(current, path);
+    return true;
+}
+
+// resolveDirectory never lists another directory in place of the one named:
+// a name that cannot be entered stays that name, made absolute, and a
+// listing of it then finds nothing (it does not exist, or is no directory)
+// or its entries (a directory that may be read but not searched).
 CString resolveDirectory(const CString& path, char drive) {
-    return visitDirectory(path, drive, enterByName);
+    bool refused = false;
+    const CString entered = visitDirectory(path, drive, enterByName, &refused);
+    if (!refused) return entered;
+    CString name;
+    if (!absolutePath(nativePathName(path), name)) return CString();
+    name = nativePathName(name);
+    // No trailing separator, except the one of a root ("C:\").
+    const char sep = pathSeparator()[0];
+    int n = name.length();
+    while (n > 3 && name[n] == sep)
+        --n;
+    if (n < name.length()) name = SubCString(name, 1, n);
+    return name;
 }
 
 }  // namespace tessel_detail

@@ -43,23 +43,10 @@ CString expand(CString base, CString run) {
 int split(CString path, CString& dir, CString& file) {
     dir = CString();
     file = CString();
-    CString drive = " :";
     const char sep = pathSeparator()[0];
-    if (path.length() > 1 && path[2] == ':') {
-        drive = SubCString(path, 1, 2);
-        path = SubCString(path, 3, path.length() - 2);
-    } else {
-        drive[1] = queryCurrentDisk();
-    }
     // Make the path absolute: rooted paths take the drive, others the
     // drive's current directory.
-    if (path.length() > 0 && path[1] == sep) {
-        path = drive + path;
-    } else {
-        const CString current = queryCurrentDir(drive[1]);
-        if (current.length() == 0) return 0;
-        path = mergePath(current, path);
-    }
+    if (!tessel_detail::absolutePath(path, path)) return 0;
 
     // Cut at the last separator; the directory part keeps it.
     const int cut = path.posr(sep);

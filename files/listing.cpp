@@ -16,6 +16,10 @@ using tessel_platform::FindRecord;
 using tessel_platform::lookUp;
 using tessel_platform::operations;
 
+// The constructor enters the name for a moment to read back the name the
+// platform gives it; a name that cannot be entered keeps its own absolute
+// form (resolveDirectory), so that fill never lists the current directory
+// in place of a mistyped one.
 Directory::Directory(const char* name) : dirPath(name), entries(0, -1, 0) {
     const tessel_detail::WayBackWatch watch;
     if (name == nullptr) dirPath = queryCurrentDir(0);

@@ -308,11 +308,18 @@ class TESSEL_API Directory {
   public:
     // Directory(name): resolves name (absolute or relative, with or without
     // a drive; null for the current directory) into the absolute path the
-    // platform reports after entering it; a directory that cannot be entered
-    // gives its drive's current directory; an unknown drive, a drive whose
-    // current directory cannot be read, or a way back that failed gives an
-    // empty path. The process's current directory, and that of the name's
-    // drive, are the same afterwards. The listing starts empty.
+    // platform reports after entering it. A Directory never names another
+    // directory than the one given: a name that cannot be entered (it does
+    // not exist, it is a file, it may not be searched) is kept, made
+    // absolute as splitPath makes a path absolute (the drive prefix as
+    // typed, a rooted name on its drive, any other joined to the drive's
+    // current directory by mergePath), in native form and without a
+    // trailing separator except at a root; nothing is entered. null, "",
+    // "." and "X:" name the current directory (of drive X). An unknown
+    // drive, a drive whose current directory cannot be read, an entered
+    // directory whose name cannot be read back, or a way back that failed
+    // gives an empty path. The process's current directory, and that of the
+    // name's drive, are the same afterwards. The listing starts empty.
     Directory(const char* name);
     virtual ~Directory();
     Directory(const Directory&) = delete;
@@ -324,7 +331,9 @@ class TESSEL_API Directory {
     // stamp of its first entry) first when they match. Only matching entries
     // are looked up; one that vanished before its look-up is not listed.
     // Returns the number of entries listed in all. An empty path names no
-    // directory: nothing is added.
+    // directory: nothing is added. A name that could not be entered is
+    // enumerated as it stands: nothing is added when it does not exist or
+    // is no directory, its entries when it may be read but not searched.
     int fill(const char* wildcard);
     // sort(f): sorts the listing (null f: by name, ignoring case).
     void sort(int (*f)(const Dirent*, const Dirent*));
@@ -357,7 +366,9 @@ TESSEL_API int splitPath(CString path, CString& dir, CString& file);
 // expandDir(base, run): the first existing directory that base followed by
 // the run of components ("a*\b\", each ending with a separator) matches,
 // depth-first; the base itself for an empty run; empty when none matches
-// or the base cannot be resolved.
+// or the base cannot be resolved. Each level is listed as its Directory
+// names it: a base that cannot be entered is listed itself (nothing below
+// one that does not exist), never the current directory in its place.
 TESSEL_API CString expandDir(CString base, CString run);
 
 // ---- File tree walker ----------------------------------------------------

@@ -373,6 +373,7 @@ TEST_F(CurDirTest, EveryVisitComesBackWithoutSearchPermissionOnAParent) {
     const std::string parent = t.root();
     const std::string work = t.path("work");
     const std::string src = t.drive("work\\src");
+    const std::string split = t.drive("work") + " | src";
     const tessel_test::ChildResult r = tessel_test::runInChild([&] {
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) {
             std::fputs("cannot give root's privileges up", stderr);
@@ -393,13 +394,20 @@ TEST_F(CurDirTest, EveryVisitComesBackWithoutSearchPermissionOnAParent) {
             const std::string now = fs::current_path().string();
             if (now != work) std::fprintf(stderr, "%s left the process in %s\n", v.name, now.c_str());
             // splitPath and expandDir work on absolute names (the listing
-            // too), and those lead through the parent: no directory.
+            // too), and those lead through the parent. expandDir finds no
+            // directory: the base "." reads as work's absolute name, which
+            // cannot be listed. splitPath cannot enter work\src or work by
+            // those names either, so it expands them from the root; the
+            // parent may be read, so its listing finds work (an existing
+            // directory), and src is left as the pattern.
             const std::string name = v.name;
-            const int want = name == "splitPath" || name == "expandDir" ? 0 : 1;
+            const int want = name == "expandDir" ? 0 : 1;
             if (o.ok != want)
                 std::fprintf(stderr, "%s gave %d (%s)\n", v.name, o.ok, o.text.c_str());
             if (name == "isDir" && o.text != src)
                 std::fprintf(stderr, "isDir named %s\n", o.text.c_str());
+            if (name == "splitPath" && o.text != split)
+                std::fprintf(stderr, "splitPath gave %s\n", o.text.c_str());
         }
         chmod(parent.c_str(), 0700);
     });

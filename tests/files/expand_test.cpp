@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "fixture.h"
+#include "platform/platform.h"
 #include "tessel/dir.h"
 
 namespace {
@@ -26,6 +28,7 @@ class ExpandTest : public ::testing::Test {
         t.file("work/a.txt");
         ASSERT_TRUE(fixture::enter(t.path("work")));
     }
+    void TearDown() override { tessel_platform::operations = tessel_platform::nativeOperations; }
     std::string R() const { return t.drive(); }
     std::string W() const { return t.drive("work"); }
 
@@ -102,12 +105,35 @@ TEST_F(ExpandTest, ExpandDirTable) {
         {W(), "..\\", ""},
         {W(), "a.txt\\", ""},
         {W(), "*\\li*\\", W() + "\\src\\lib"},
+        // A base that cannot be entered is listed itself: below one that
+        // does not exist, or is a file, nothing is found.
+        {W() + "\\nothere", "*\\", ""},
+        {W() + "\\nothere", "s*\\li*\\", ""},
+        {W() + "\\a.txt", "*\\", ""},
+        {"nothere", "*\\", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("expandDir(" + c.base + ", " + c.run + ")");
         EXPECT_STREQ(expandDir(c.base.c_str(), c.run.c_str()), c.want.c_str());
         EXPECT_EQ(fs::current_path().string(), t.path("work"));
     }
+}
+
+// A double for the way into a directory that refuses every name holding
+// "locked", as for a directory without search permission (which the tests
+// cannot count on when run as root); the enumeration is the real one.
+int refuseLocked(const char* path) {
+    if (std::strstr(path, "locked") != nullptr) return 0;
+    return tessel_platform::nativeOperations.setCurrentDirectory(path);
+}
+
+TEST_F(ExpandTest, BaseThatMayBeReadButNotSearchedIsListedItself) {
+    t.dir("work/locked/inner");
+    tessel_platform::operations.setCurrentDirectory = refuseLocked;
+    EXPECT_STREQ(expandDir((W() + "\\locked").c_str(), "in*\\"),
+                 (W() + "\\locked\\inner").c_str());
+    EXPECT_STREQ(expandDir((W() + "\\locked").c_str(), "s*\\"), "");
+    EXPECT_EQ(fs::current_path().string(), t.path("work"));
 }
 
 TEST_F(ExpandTest, ExpansionBacktracksToTheNextMatch) {

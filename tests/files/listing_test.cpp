@@ -2,6 +2,7 @@
 // directory and in the root, sorting, entry names and stamps.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ TEST_F(ListingTest, NamesResolveToAbsolutePaths) {
     const std::string rel = t.designator() + t.drive("work/src").substr(2);
     const std::string drel = t.designator() + "src";
     const std::string root = t.driveRoot();
+    const std::string designator = t.designator();
     const Case cases[] = {
         {nullptr, work()},
         {".", work()},
@@ -73,8 +75,11 @@ TEST_F(ListingTest, NamesResolveToAbsolutePaths) {
         {drel.c_str(), t.drive("work/src")},
         {"..", t.drive()},
         {root.c_str(), root},
-        {"nothere", work()},
-        {"a.txt", work()},
+        {"", work()},
+        {designator.c_str(), work()},
+        // A name that cannot be entered stays that name, made absolute.
+        {"nothere", work() + "\\nothere"},
+        {"a.txt", work() + "\\a.txt"},
         {rel.c_str(), t.drive("work/src")},
     };
     for (const Case& c : cases) {
@@ -88,6 +93,65 @@ TEST_F(ListingTest, NamesResolveToAbsolutePaths) {
     const std::string missing = std::string(1, fixture::missingDrive()) + ":\\x";
     Probe q(missing.c_str());
     EXPECT_EQ(q.path().length(), 0);
+}
+
+TEST_F(ListingTest, ANameThatCannotBeEnteredIsNeverAnotherDirectory) {
+    // The current directory holds a.tmp: a listing of *.tmp in a mistyped
+    // directory must not find it.
+    t.file("work/a.tmp");
+    struct Case {
+        std::string name;
+        std::string path;
+    };
+    const std::string d = t.designator();
+    const std::string rootless = work().substr(2);  // "\tmp\...\work"
+    const Case cases[] = {
+        {"nothere", work() + "\\nothere"},
+        {"nothere\\", work() + "\\nothere"},
+        {"nothere\\\\", work() + "\\nothere"},
+        {"no/there/", work() + "\\no\\there"},
+        {"a.txt", work() + "\\a.txt"},
+        {"a.txt\\x", work() + "\\a.txt\\x"},
+        {"src\\nothere", work() + "\\src\\nothere"},
+        {rootless + "\\nothere", d + rootless + "\\nothere"},
+        {work() + "/nothere/", work() + "\\nothere"},
+        {d + "nothere", work() + "\\nothere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Probe p(c.name.c_str());
+        EXPECT_STREQ(p.path(), c.path.c_str());
+        EXPECT_EQ(fs::current_path().string(), t.path("work"));
+        EXPECT_EQ(p.fill("*.tmp"), 0);
+        EXPECT_EQ(p.fill("*"), 0);
+    }
+    // The name follows the separator in use.
+    EnvGuard slash("PATHSEP", "/");
+    Probe p("nothere\\");
+    EXPECT_STREQ(p.path(), (t.slashed("work") + "/nothere").c_str());
+    EXPECT_EQ(p.fill("*"), 0);
+}
+
+// A double for the way into a directory that refuses every name holding
+// "locked", as for a directory without search permission (which the tests
+// cannot count on when run as root); the enumeration is the real one.
+int refuseLocked(const char* path) {
+    if (std::strstr(path, "locked") != nullptr) return 0;
+    return tessel_platform::nativeOperations.setCurrentDirectory(path);
+}
+
+TEST_F(ListingTest, ADirectoryThatMayBeReadButNotSearchedIsListed) {
+    t.dir("work/locked/inner");
+    t.file("work/locked/b.tmp", 4);
+    tessel_platform::operations.setCurrentDirectory = refuseLocked;
+    Probe p("locked");
+    EXPECT_STREQ(p.path(), (work() + "\\locked").c_str());
+    EXPECT_EQ(p.fill("*.tmp"), 1);
+    EXPECT_EQ(p.fill("[bi]*"), 3);
+    p.sort(nullptr);
+    EXPECT_EQ(namesOf(p), (std::vector<std::string>{"b.tmp", "b.tmp", "inner"}));
+    EXPECT_STREQ(p[0].fullName(), (work() + "\\locked\\b.tmp").c_str());
+    EXPECT_EQ(fs::current_path().string(), t.path("work"));
 }
 
 TEST_F(ListingTest, FillListsMatchesInEnumerationOrderAndAppends) {
