@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace tessel;
 using fixture::CwdGuard;
 using fixture::EnvGuard;
 using fixture::TempTree;
