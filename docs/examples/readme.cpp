@@ -17,8 +17,8 @@ class Printer : public tessel::FileTreeWalker {
 
 int main() {
     std::filesystem::create_directories("demo/src");
-    std::ofstream("demo/notes.txt") << "plans\n";
-    std::ofstream("demo/src/main.cpp") << "int main() {}\n";
+    std::ofstream("demo/notes.txt") << "plans";
+    std::ofstream("demo/src/main.cpp") << "int main() {}";
     Printer().walk("demo/*.CPP", 0);  // case ignored, every depth, either separator
 
     tessel::Date due("7 Jan 2027");

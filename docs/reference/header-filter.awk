@@ -61,6 +61,13 @@ function flushRun(    i, text, documented, declarations, open, group, line) {
 
 BEGIN { first = 1 }
 
+# The licence line is for tools, not for the reference: an empty line keeps
+# the line numbers.
+/^\/\/ SPDX-License-Identifier:/ {
+    print ""
+    next
+}
+
 /^[ \t]*\/\// {
     if (r > 0) flushRun()
     block[++n] = $0

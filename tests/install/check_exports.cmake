@@ -31,7 +31,10 @@ if(leaks)
 endif()
 # Every exported name lives in the library's namespace.
 if(OBJDUMP)
-    string(REGEX MATCHALL "\\[ *[0-9]+\\] [^\n]*" exported "${symbols}")
+    # The table's lines, up to the blank line that ends it.
+    string(FIND "${symbols}" "\n\n" end)
+    string(SUBSTRING "${symbols}" 0 ${end} table)
+    string(REGEX MATCHALL "\\[ *[0-9]+\\] [^\n]*" exported "${table}")
 else()
     string(REGEX MATCHALL "[^\n]* [A-Za-z] [^\n]*" exported "${symbols}")
 endif()
