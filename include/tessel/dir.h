@@ -337,7 +337,9 @@ class TESSEL_API Directory {
     int fill(const char* wildcard);
     // sort(f): sorts the listing (null f: by name, ignoring case).
     void sort(int (*f)(const Dirent*, const Dirent*));
-    // operator[](i): the entry of index i, 0 to size() - 1.
+    // operator[](i): the entry of index i, 0 to size() - 1. The listing
+    // grows only while fill runs: outside it, an index out of range gives a
+    // spare empty entry that belongs to no listing, and size() stays.
     Dirent& operator[](int i) { return entries[i]; }
     int size() const { return entries.Size(); }
 

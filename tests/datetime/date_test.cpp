@@ -407,6 +407,33 @@ TEST(LocalDateTest, OutsideTheRangeIsInvalidWithAllFieldsZero) {
     }
 }
 
+// Clock values after 19 January 2038 03:14:07 UTC, which only a 64-bit long
+// can pass: dates up to the last day, 31 December 2058, and none after it.
+TEST(LocalDateTest, ClockValuesAfter2038) {
+    if (sizeof(long) < 8)
+        GTEST_SKIP() << "long has 32 bits here: Date(long) takes clock values up to "
+                        "2038-01-19 03:14:07 UTC only (later dates come from day, month and year)";
+    LocalZone zone("UTC0");
+    struct Case {
+        long long seconds;
+        short day, month, year;  // 0, 0, 0: the invalid date
+    };
+    const Case cases[] = {
+        {2147483648LL, 19, 1, 2038},  // the first second past 32 bits
+        {utcSeconds(2043, 11, 27, 13, 46, 59), 27, 11, 2043},
+        {utcSeconds(2058, 12, 31, 23, 59, 59), 31, 12, 2058},
+        {utcSeconds(2059, 1, 1), 0, 0, 0},
+        {utcSeconds(2107, 12, 31), 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const Date d(static_cast<long>(c.seconds));
+        EXPECT_EQ(d, c.year == 0 ? Date() : Date(c.day, c.month, c.year));
+        EXPECT_EQ(d.year(), c.year);
+        EXPECT_EQ(d.month(), c.month);
+    }
+}
+
 TEST(LocalDateTest, SystemDateIsToday) {
     const Date before(static_cast<long>(std::time(nullptr)));
     const Date today = systemDate();

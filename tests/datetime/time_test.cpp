@@ -11,6 +11,7 @@
 
 #include "../support/relations.h"
 #include "local_zone.h"
+#include "support/utc.h"
 #include "tessel/cstring.h"
 #include "tessel/regexp.h"
 #include "tessel/time.h"
@@ -214,9 +215,38 @@ TEST(LocalTimeTest, FollowsTheLocalZone) {
 
 TEST(LocalTimeTest, UnconvertibleValueIsMidnight) {
     LocalZone zone("UTC0");
-    EXPECT_EQ(Time(LONG_MIN), Time());
-    // A 32-bit long (64-bit Windows) ends on 19 January 2038 at 03:14:07.
+    // A 32-bit LONG_MIN is the moment 1901-12-13 20:45:52 UTC, which POSIX
+    // converts and Windows does not (it converts no value before 1970).
+    EXPECT_EQ(Time(LONG_MIN),
+              sizeof(long) > 4 || !negativeClockConverts ? Time() : Time(20, 45, 52));
+    // A 32-bit long (64-bit Windows, 32-bit Linux) ends on 19 January 2038
+    // at 03:14:07.
     EXPECT_EQ(Time(LONG_MAX), sizeof(long) > 4 ? Time() : Time(3, 14, 7));
+}
+
+// Clock values after 19 January 2038 03:14:07 UTC, which only a 64-bit long
+// can pass.
+TEST(LocalTimeTest, ClockValuesAfter2038) {
+    if (sizeof(long) < 8)
+        GTEST_SKIP() << "long has 32 bits here: Time(long) takes clock values up to "
+                        "2038-01-19 03:14:07 UTC only";
+    LocalZone zone("UTC0");
+    struct Case {
+        long long seconds;
+        int hours, minutes, secs;
+    };
+    const Case cases[] = {
+        {2147483648LL, 3, 14, 8},                 // the first second past 32 bits
+        {tessel_test::utcSeconds(2043, 11, 27, 13, 46, 59), 13, 46, 59},
+        {tessel_test::utcSeconds(2058, 12, 31, 23, 59, 59), 23, 59, 59},
+        {tessel_test::utcSeconds(2107, 12, 31, 6, 7, 8), 6, 7, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(Time(static_cast<long>(c.seconds)),
+                  Time(static_cast<unsigned short>(c.hours), static_cast<unsigned short>(c.minutes),
+                       static_cast<unsigned short>(c.secs)));
+    }
 }
 
 TEST(LocalTimeTest, SystemTimeIsWithinTheDay) {

@@ -1,13 +1,20 @@
 #!/bin/sh
-# compare_find.sh BINDIR WORKDIR: tfind and find must name the same entries
-# of the demo tree (in any order), for a whole walk, a wildcard, a depth
-# limit and the sizes of the files of the long form (a sparse file past
-# 4 GiB among them), and of the system's headers under /usr/include.
+# compare_find.sh BINDIR WORKDIR [EMULATOR...]: tfind and find must name the
+# same entries of the demo tree (in any order), for a whole walk, a wildcard,
+# a depth limit and the sizes of the files of the long form (a sparse file
+# past 4 GiB among them), and of the system's headers under /usr/include;
+# with EMULATOR (a cross build) tfind runs through it.
 set -eu
 bindir=$1
 work=$2
+shift 2
 . "$(dirname "$0")/demo_tree.sh"
+. "$(dirname "$0")/emulated.sh"
 demo_tree "$work"
+if [ $# -gt 0 ]; then
+    emulated_programs "$bindir" "$work" "$@"
+    bindir=$emulated_bindir
+fi
 root="$work/demo"
 truncate -s 5G "$root/disk.img"
 unset SWITCHCHAR PATHSEP

@@ -1,17 +1,19 @@
 #!/bin/sh
-# run_session.sh [--unprivileged] SESSION BINDIR WORKDIR [EMULATOR]: replays a
-# session transcript; with EMULATOR (a cross build) the programs run through
-# it. Each line "$ command" is run by sh in WORKDIR, which holds the demo
-# tree; the transcript's other lines are the output expected of the command
-# before them, with "[status N]" after a command that ended with status N.
-# WORKDIR reads as /home/ann in commands and output (C:\home\ann in drive
-# form), so the transcripts show the paths a reader would see.
+# run_session.sh [--unprivileged] SESSION BINDIR WORKDIR [EMULATOR...]:
+# replays a session transcript; with EMULATOR (a cross build: one or more
+# words) the programs run through it. Each line "$ command" is run by sh in
+# WORKDIR, which holds the demo tree; the transcript's other lines are the
+# output expected of the command before them, with "[status N]" after a
+# command that ended with status N. WORKDIR reads as /home/ann in commands
+# and output (C:\home\ann in drive form), so the transcripts show the paths
+# a reader would see.
 #
 # --unprivileged: the commands run as a user without root's rights, so that
 # a directory's permissions hold for them. Run by root, the programs, the
 # library and the work directory are copied to a scratch directory the
 # user nobody owns and the commands run as nobody; when that cannot be done
-# the session is skipped with a message and status 77.
+# (or the programs need an emulator) the session is skipped with a message
+# and status 77.
 set -eu
 unprivileged=
 if [ "$1" = --unprivileged ]; then
@@ -21,8 +23,9 @@ fi
 session=$1
 bindir=$2
 work=$3
-emulator=${4:-}
+shift 3
 . "$(dirname "$0")/demo_tree.sh"
+. "$(dirname "$0")/emulated.sh"
 
 # skip(why): ends the replay as skipped.
 skip() {
@@ -32,6 +35,7 @@ skip() {
 
 runner=
 if [ -n "$unprivileged" ] && [ "$(id -u)" = 0 ]; then
+    [ $# -eq 0 ] || skip "the programs of a cross build run as root only"
     command -v setpriv > /dev/null || skip "no setpriv to give root's rights up"
     uid=$(id -u nobody 2> /dev/null) || skip "no user nobody to give root's rights up to"
     gid=$(id -g nobody)
@@ -55,29 +59,13 @@ if [ -d "$work" ]; then chmod -R u+rwX "$work"; fi
 demo_tree "$work"
 if [ -n "$runner" ]; then chown -R "$uid:$gid" "$work"; fi
 
+# Programs for Windows see the POSIX file system as Wine's drive Z:; the
+# library's POSIX layer (natively or under a Linux emulator) as drive C:.
 drive=C:
-if [ -n "$emulator" ]; then
-    # A command for each program that runs it through the emulator, with
-    # Windows line ends made plain and the program's status kept. The error
-    # stream comes first, as it does from an unbuffered stream beside a
-    # buffered one.
-    wrappers="$work.bin"
-    mkdir -p "$wrappers"
-    for exe in "$bindir"/*.exe; do
-        name=$(basename "$exe" .exe)
-        cat > "$wrappers/$name" <<EOF
-#!/bin/sh
-"$emulator" "$exe" "\$@" > "$work.stdout" 2> "$work.stderr"
-status=\$?
-tr -d '\\r' < "$work.stderr" >&2
-tr -d '\\r' < "$work.stdout"
-exit \$status
-EOF
-        chmod +x "$wrappers/$name"
-    done
-    bindir=$wrappers
-    # Wine shows the POSIX file system as drive Z:.
-    drive=Z:
+if [ -f "$bindir/tfind.exe" ]; then drive=Z:; fi
+if [ $# -gt 0 ]; then
+    emulated_programs "$bindir" "$work" "$@"
+    bindir=$emulated_bindir
 fi
 export PATH="$bindir:$PATH"
 export TZ=UTC

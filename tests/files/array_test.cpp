@@ -351,4 +351,72 @@ TEST(SortableArrayTest, DefaultSortOfEntriesMatchesTheCopiedPivot) {
     }
 }
 
+
+// foldedLess(a, b): the order of names by their bytes as unsigned values,
+// a-z taken as A-Z, a name before every longer name it begins.
+bool foldedLess(const std::string& a, const std::string& b) {
+    const auto fold = [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u >= 'a' && u <= 'z' ? u - 'a' + 'A' : u;
+    };
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (fold(a[i]) != fold(b[i])) return fold(a[i]) < fold(b[i]);
+    return a.size() < b.size();
+}
+
+// The default sort keys each entry by the first 16 bytes of its name, read
+// as two words with the first byte most significant. Names that share
+// prefixes of 7, 8, 15, 16 and 17 bytes and then differ in bytes of every
+// kind (case, bytes above 127, bytes that order differently as signed
+// char) must come out in the folded byte order: a key read in the machine's
+// own byte order, or with signed bytes, orders them otherwise.
+TEST(SortableArrayTest, DefaultSortOrdersLongNamesByEveryByte) {
+    const char alphabet[] = {'a', 'A', 'b', 'B', '_', '0', '~', '\x7f', '\x80', '\xe9', '\xff'};
+    const std::string stems[] = {"", "abcdefg", "abcdefgh", "ABCDEFGHijklmno", "abcdefghIJKLMNOP",
+                                 "abcdefghijklmnopQ"};
+    std::vector<std::string> names;
+    unsigned next = 12345;
+    for (const std::string& stem : stems) {
+        for (int k = 0; k < 60; ++k) {
+            std::string name = stem;
+            next = next * 1103515245u + 12345u;
+            const int extra = static_cast<int>(next >> 16) % 4;
+            for (int i = 0; i <= extra; ++i) {
+                next = next * 1103515245u + 12345u;
+                name += alphabet[(next >> 16) % sizeof alphabet];
+            }
+            names.push_back(name);
+        }
+    }
+    SortableArray<Dirent> byDefault(0, -1, 1);
+    SortableArray<Dirent> byComparator(0, -1, 1);
+    for (size_t i = 0; i < names.size(); ++i) {
+        byDefault[static_cast<int>(i)] = named(names[i].c_str(), static_cast<unsigned long>(i));
+        byComparator[static_cast<int>(i)] = named(names[i].c_str(), static_cast<unsigned long>(i));
+    }
+    std::srand(7);
+    byDefault.sort(nullptr);
+    std::srand(7);
+    byComparator.sort(byName);
+    std::vector<std::string> got;
+    for (int i = 0; i < byDefault.Size(); ++i) {
+        got.push_back(static_cast<const char*>(byDefault[i].name()));
+        ASSERT_EQ(byDefault[i].size(), byComparator[i].size()) << i;
+    }
+    for (size_t i = 1; i < got.size(); ++i)
+        EXPECT_FALSE(foldedLess(got[i], got[i - 1]))
+            << i << ": " << got[i - 1] << " before " << got[i];
+    std::vector<std::string> want = names;
+    std::stable_sort(want.begin(), want.end(), foldedLess);
+    std::vector<std::string> folded = got;
+    const auto upper = [](std::string s) {
+        for (char& c : s)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return s;
+    };
+    std::transform(want.begin(), want.end(), want.begin(), upper);
+    std::transform(folded.begin(), folded.end(), folded.begin(), upper);
+    EXPECT_EQ(folded, want);
+}
+
 }  // namespace

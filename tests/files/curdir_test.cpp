@@ -315,9 +315,12 @@ TEST_F(CurDirTest, AFailedWayBackIsAFailure) {
                 break;
             }
             EXPECT_EQ(o.ok, 0) << o.text;
-            if (std::string(v.name) == "isDir") {
-                EXPECT_EQ(o.text, "untouched");
-            }
+            // Nothing half-done is handed out: isDir leaves its output
+            // alone, splitPath empties both, the others give empty names.
+            const std::string name = v.name;
+            EXPECT_EQ(o.text, name == "isDir"       ? "untouched"
+                              : name == "splitPath" ? " | "
+                                                    : "");
         }
     }
 }

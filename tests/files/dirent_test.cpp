@@ -2,6 +2,9 @@
 // objects across copies, and the comparisons.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tessel/date.h"
 #include "tessel/dir.h"
 #include "tessel/time.h"
@@ -165,6 +168,55 @@ TEST(DirentTest, ComparisonsIgnoreCase) {
     cutToo[4] = '\0';
     Dirent alike(nullptr, cutToo, packedDate(1, 1, 23), packedTime(0, 0, 0), 0, 0x20);
     EXPECT_EQ(shortened == alike, 1);
+}
+
+// fold(c): the byte a name comparison sees, a-z as A-Z.
+int fold(int c) {
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+// Every pair of byte values, at places in the first word of a name, on its
+// last byte, on the first byte of the second word and beyond: the pair's
+// folded values decide, as unsigned bytes, whatever char's signedness. The
+// two names hold the pair in both orders (a then b, against b then a), so a
+// comparison that took any differing byte but the first would turn the
+// answer round, and one that lost the case fold on a word's bytes would see
+// a and A differ.
+TEST(DirentTest, EveryByteValueComparesFoldedAndUnsignedAtEveryPlace) {
+    const std::string prefix = "Qz9_kMw.Rt3-pLx~";
+    for (size_t place : {size_t(0), size_t(3), size_t(7), size_t(8), size_t(13), size_t(16)}) {
+        SCOPED_TRACE("differing byte at " + std::to_string(place));
+        std::vector<Dirent> alone;  // the prefix and one byte
+        alone.reserve(255);
+        for (int a = 1; a < 256; ++a) {
+            std::string name = prefix.substr(0, place);
+            name += static_cast<char>(a);
+            alone.push_back(entry(name.c_str()));
+        }
+        int wrong = 0;
+        for (int a = 1; a < 256 && wrong < 5; ++a) {
+            for (int b = 1; b < 256 && wrong < 5; ++b) {
+                const std::string x = prefix.substr(0, place) + static_cast<char>(a) +
+                                      static_cast<char>(b) + "tail";
+                const std::string y = prefix.substr(0, place) + static_cast<char>(b) +
+                                      static_cast<char>(a) + "tail";
+                Dirent ex = entry(x.c_str());
+                Dirent ey = entry(y.c_str());
+                const int want = fold(a) < fold(b) ? -1 : fold(a) > fold(b) ? 1 : 0;
+                const int got = (ex < ey) ? -1 : (ex > ey) ? 1 : 0;
+                const int equal = ex == ey;
+                // The names that end with the pair's first byte.
+                const int single = (alone[a - 1] < alone[b - 1])   ? -1
+                                   : (alone[a - 1] > alone[b - 1]) ? 1
+                                                                   : 0;
+                if (got != want || equal != (want == 0) || single != want) {
+                    ++wrong;
+                    ADD_FAILURE() << "bytes " << a << " and " << b << ": got " << got << "/"
+                                  << single << ", want " << want;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

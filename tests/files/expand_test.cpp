@@ -11,9 +11,11 @@
 #include "platform/platform.h"
 #include "tessel/dir.h"
 
+// The library's internals are reached through its namespace.
+using namespace tessel;
+
 namespace {
 
-using namespace tessel;
 using fixture::CwdGuard;
 using fixture::EnvGuard;
 using fixture::TempTree;

@@ -211,6 +211,20 @@ TEST_F(ListingTest, EntriesCarryTheirOwnSizesModesAndStamps) {
     EXPECT_EQ(static_cast<long>(d[1].time()), 13 * 3600L + 45 * 60 + 30);
 }
 
+// A stamp after 2038 whose six fields all differ and use the high bits of
+// their places, read through the packed words: a 32-bit clock in the
+// look-up, or words read in the other byte order, give another date and
+// time.
+TEST_F(ListingTest, StampAfter2038ReadsBackWhole) {
+    ASSERT_TRUE(t.stamp("work/a.txt", 2332244818LL));  // 2043-11-27 13:46:58 UTC
+    Directory d(nullptr);
+    ASSERT_EQ(d.fill("a.txt"), 1);
+    EXPECT_TRUE(d[0].date() == Date(27, 11, 2043));
+    EXPECT_EQ(d[0].time().hours(), 13);
+    EXPECT_EQ(d[0].time().minutes(), 46);
+    EXPECT_EQ(d[0].time().seconds(), 58);
+}
+
 TEST_F(ListingTest, FullNamesFollowTheDirectoryAndTheSeparator) {
     Directory d(nullptr);
     d.fill("a.txt");
@@ -314,7 +328,7 @@ TEST_F(ListingTest, ListingsWalksAndCopiesKeepTheWholeSize) {
         const char* name;
         unsigned long long size;
     };
-    const Case cases[] = {
+    const Case table[] = {
         {"empty", 0},
         {"small", 7},
         {"below4g", (4ULL << 30) - 1},
@@ -322,15 +336,23 @@ TEST_F(ListingTest, ListingsWalksAndCopiesKeepTheWholeSize) {
         {"big", 5ULL << 30},
         {"huge", (1ULL << 40) + 12345},
     };
+    // Some file systems (and Wine) refuse a sparse file of 1 TiB: such a
+    // case is left out; up to 5 GiB every case is needed.
+    std::vector<Case> cases;
     t.dir("work/sizes");
-    for (const Case& c : cases) {
+    for (const Case& c : table) {
         t.file(std::string("work/sizes/") + c.name);
         std::error_code ec;
         fs::resize_file(t.path(std::string("work/sizes/") + c.name), c.size, ec);
-        if (ec) GTEST_SKIP() << "no room for a file of " << c.size << " bytes";
+        if (!ec) {
+            cases.push_back(c);
+        } else {
+            fs::remove(t.path(std::string("work/sizes/") + c.name), ec);
+            if (c.size <= (5ULL << 30)) GTEST_SKIP() << "no room for a file of " << c.size << " bytes";
+        }
     }
     Directory d("sizes");
-    ASSERT_EQ(d.fill("*"), 8);
+    ASSERT_EQ(d.fill("*"), static_cast<int>(cases.size()) + 2);
     WholeSizes walk;
     ASSERT_EQ(walk.walk("sizes", 0), 1);
     for (const Case& c : cases) {
@@ -354,7 +376,7 @@ TEST_F(ListingTest, ListingsWalksAndCopiesKeepTheWholeSize) {
         if (a->isDirectory() != b->isDirectory()) return b->isDirectory() - a->isDirectory();
         return a->fullSize() < b->fullSize() ? -1 : a->fullSize() > b->fullSize() ? 1 : 0;
     });
-    for (size_t k = 0; k < sizeof cases / sizeof cases[0]; ++k)
+    for (size_t k = 0; k < cases.size(); ++k)
         EXPECT_STREQ(d[static_cast<int>(k) + 2].name(), cases[k].name);
 }
 
@@ -389,6 +411,49 @@ TEST_F(ListingTest, ErrorInTheMiddleKeepsWhatWasListed) {
         return static_cast<tessel_platform::FindHandle>(nullptr);
     };
     EXPECT_EQ(d.fill("*"), 3);
+}
+
+TEST_F(ListingTest, GrowthIsOnOnlyDuringFill) {
+    // Outside fill, an index past the end of the listing gives a spare empty
+    // entry and leaves the listing as it is, however the last fill ended.
+    struct Case {
+        const char* what;
+        const char* wildcard;
+        int recordsLeft;  // findNext fails after so many records; -1: never
+        bool cannotStart;
+        int listed;
+    };
+    const Case cases[] = {
+        {"matches", "*", -1, false, 8},
+        {"no match", "nomatch", -1, false, 0},
+        {"error in the middle", "*", 2, false, 3},
+        {"enumeration cannot start", "*", -1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tessel_platform::operations = tessel_platform::nativeOperations;
+        Directory d(nullptr);
+        d[2];
+        EXPECT_EQ(d.size(), 0);
+        if (c.recordsLeft >= 0) {
+            nextLeft = c.recordsLeft;
+            tessel_platform::operations.findNext = failingNext;
+        }
+        if (c.cannotStart)
+            tessel_platform::operations.findFirst = [](const char*, tessel_platform::FindRecord*) {
+                return static_cast<tessel_platform::FindHandle>(nullptr);
+            };
+        ASSERT_EQ(d.fill(c.wildcard), c.listed);
+        for (const int i : {c.listed, c.listed + 5, -1}) {
+            SCOPED_TRACE(i);
+            EXPECT_STREQ(d[i].name(), "");
+            EXPECT_EQ(d.size(), c.listed);
+        }
+        // The next fill appends right after the last entry.
+        tessel_platform::operations = tessel_platform::nativeOperations;
+        EXPECT_EQ(d.fill("a.txt"), c.listed + 1);
+        EXPECT_STREQ(d[c.listed].name(), "a.txt");
+    }
 }
 
 }  // namespace

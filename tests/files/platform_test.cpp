@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <cstdio>
 #include <map>
@@ -379,6 +380,105 @@ TEST(PlatformTest, CurrentDirectoryReadsWithDriveAndBackslashes) {
     EXPECT_EQ(operations.changeDirectory("Q:\\"), -1);
     n = operations.getCurrentDirectory(sizeof area, area);
     EXPECT_EQ(std::string(area, n), t.drive());
+}
+
+// Names: a walker that keeps the full name of every entry it is handed, in
+// order, and counts the directories it searches.
+class Names : public FileTreeWalker {
+  public:
+    Names() : FileTreeWalker(nullptr) {}
+    int found(const Dirent& e) override {
+        names.push_back(static_cast<const char*>(e.fullName()));
+        return 1;
+    }
+    void searching(const CString&) const override { ++searched; }
+    std::vector<std::string> names;
+    mutable int searched = 0;
+};
+
+// posixName(name): the POSIX path a drive-letter name stands for here.
+std::string posixName(const std::string& name) {
+    std::string out = name.substr(2);
+    std::replace(out.begin(), out.end(), '\\', '/');
+    return out;
+}
+
+TEST(PlatformTest, WalksGoDeeperThanPathMax) {
+    TempTree t;
+    fixture::CwdGuard guard;
+    // 30 nested directories with names of 200 characters, each holding a
+    // file: the deeper ones lie past PATH_MAX, so no path can name them
+    // whole and the walk must open each from its parent.
+    const int levels = 30;
+    t.dir("top");
+    std::vector<std::string> expected;
+    std::string drive = t.drive("top");
+    int fd = open(t.path("top").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (int k = 0; k < levels; ++k) {
+        const std::string name = std::string(197, 'd') + std::to_string(100 + k);
+        const std::string file = "f" + std::to_string(k);
+        ASSERT_EQ(mkdirat(fd, name.c_str(), 0755), 0) << k;
+        const int made = openat(fd, file.c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(made, 0) << k;
+        close(made);
+        expected.push_back(drive + "\\" + name);
+        expected.push_back(drive + "\\" + file);
+        const int below = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY);
+        close(fd);
+        ASSERT_GE(below, 0) << k;
+        fd = below;
+        drive += "\\" + name;
+    }
+    close(fd);
+    ASSERT_GT(drive.size(), static_cast<size_t>(PATH_MAX) + 1000);
+
+    Names w;
+    ASSERT_EQ(w.walk((t.drive("top") + "\\*").c_str(), 0), 1);
+    EXPECT_EQ(w.searched, levels + 1);
+    std::vector<std::string> found;
+    int dots = 0;
+    for (const std::string& n : w.names) {
+        const std::string last = n.substr(n.rfind('\\') + 1);
+        if (last == "." || last == "..")
+            ++dots;
+        else
+            found.push_back(n);
+    }
+    EXPECT_EQ(dots, 2 * (levels + 1));
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+}
+
+TEST(PlatformTest, NamesHoldingABackslashNeverLeadIntoTheirLookAlike) {
+    TempTree t;
+    fixture::CwdGuard guard;
+    // x\y is one POSIX name beside the real x/y: a backslash is a separator
+    // here, so C:\...\P\x\y names x/y. What a walk reports must name what
+    // it says, never an entry of x\y under the name of x/y.
+    t.dir("P/x\\y/in");
+    t.file("P/x\\y/only-beside");
+    t.file("P/x\\y/in/deep-beside");
+    t.dir("P/x/y");
+    t.file("P/x/y/only-real");
+    for (const char* start : {"\\*", "\\x*", "\\x\\*"}) {
+        SCOPED_TRACE(start);
+        Names w;
+        ASSERT_EQ(w.walk((t.drive("P") + start).c_str(), 0), 1);
+        ASSERT_FALSE(w.names.empty());
+        for (const std::string& n : w.names) {
+            SCOPED_TRACE(n);
+            struct stat st;
+            EXPECT_EQ(lstat(posixName(n).c_str(), &st), 0);
+            EXPECT_EQ(n.find("beside"), std::string::npos);
+        }
+    }
+    // A listing of P lists x\y itself, by its own name.
+    Directory d(t.drive("P").c_str());
+    d.fill("x?y");
+    ASSERT_EQ(d.size(), 1);
+    EXPECT_STREQ(d[0].name(), "x\\y");
 }
 
 }  // namespace

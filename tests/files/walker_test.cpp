@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -417,11 +416,6 @@ TEST(WalkerLargeTreeTest, FindsWhatTheStandardLibraryFinds) {
     Collector w;
     ASSERT_EQ(w.walk(t.drive().c_str(), 0), 1);
 
-    TempTree other;
-    other.file("epoch");
-    ASSERT_TRUE(other.stamp("epoch", 0));
-    const fs::file_time_type epoch = fs::last_write_time(other.path("epoch"));
-
     size_t count = 0;
     for (const auto& e : fs::recursive_directory_iterator(t.root())) {
         ++count;
@@ -431,12 +425,14 @@ TEST(WalkerLargeTreeTest, FindsWhatTheStandardLibraryFinds) {
         ASSERT_NE(it, w.seen.end());
         EXPECT_EQ(it->second.directory, e.is_directory());
         if (e.is_directory()) continue;
-        EXPECT_EQ(it->second.size, e.file_size());
-        // The stamp in UTC with even seconds: the standard library's time of
-        // the file, counted from the reference file stamped at POSIX time 0.
-        const long long posix =
-            std::chrono::duration_cast<std::chrono::seconds>(fs::last_write_time(e.path()) - epoch)
-                .count();
+        // Size and stamp as the platform's own look-up gives them (the
+        // standard library of a 32-bit runtime built with 32-bit times
+        // cannot look at the files dated after 2038); the stamp in UTC with
+        // even seconds.
+        unsigned long long size = 0;
+        long long posix = 0;
+        ASSERT_TRUE(tessel_test::fileFacts(e.path().string(), size, posix));
+        EXPECT_EQ(it->second.size, size);
         const tessel_test::UtcFields utc = tessel_test::utcFields(posix);
         EXPECT_EQ(it->second.date,
                   static_cast<short>(Date(static_cast<short>(utc.day),

@@ -64,10 +64,10 @@ function(check_consumers prefix work_dir)
     run(pkg-config --cflags --libs tessel)
     string(STRIP "${last_output}" pc_flags)
     separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
-    if(TOOLCHAIN)
-        # The cross build links its runtime statically (-static), which
-        # would make the linker look for a static tessel: take its import
-        # library.
+    if(TOOLCHAIN AND LINK_FLAGS MATCHES "-static")
+        # The Windows cross build links its runtime statically (-static),
+        # which would make the linker look for a static tessel: take its
+        # import library.
         set(pc_flags -Wl,-Bdynamic ${pc_flags} -Wl,-Bstatic)
     endif()
     separate_arguments(extra UNIX_COMMAND "${CXX_FLAGS} ${LINK_FLAGS}")

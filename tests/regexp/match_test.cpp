@@ -224,4 +224,101 @@ TEST(MatchTest, PathologicalInputsGiveTheirResults) {
     }
 }
 
+
+// Counts are single bytes of the program, read as 0 to 255 (255: no upper
+// bound); counts above 127, and characters above 127 as the counted
+// element, must keep their values whether char is signed or not.
+TEST(MatchTest, CountsAndCharactersAbove127) {
+    struct Counted {
+        const char* pattern;
+        int ignoreCase;
+        char letter;  // the subject: this letter ...
+        size_t times;  // ... this many times
+        int matches;
+        long length;
+    };
+    const Counted cases[] = {
+        {"^a\\{200\\}$", 0, 'a', 200, 1, 200},
+        {"^a\\{200\\}$", 0, 'a', 199, 0, 0},
+        {"^a\\{200\\}$", 0, 'a', 201, 0, 0},
+        {"^a\\{128,130\\}$", 0, 'a', 127, 0, 0},
+        {"^a\\{128,130\\}$", 0, 'a', 128, 1, 128},
+        {"^a\\{128,130\\}$", 0, 'a', 130, 1, 130},
+        {"^a\\{128,130\\}$", 0, 'a', 131, 0, 0},
+        {"^a\\{129,\\}$", 0, 'a', 128, 0, 0},
+        {"^a\\{129,\\}$", 0, 'a', 5000, 1, 5000},
+        {"a\\{254\\}", 0, 'a', 300, 1, 254},
+        {"a\\{0,254\\}", 0, 'a', 300, 1, 254},
+        {"^A\\{200\\}$", 1, 'a', 200, 1, 200},
+        {"^\xe9\\{130\\}$", 0, '\xe9', 130, 1, 130},
+        {"^\xe9\\{130\\}$", 0, '\xe9', 129, 0, 0},
+        {"^[\x80-\xff]\\{140,141\\}$", 0, '\xff', 141, 1, 141},
+        {"^[\x80-\xff]\\{140,141\\}$", 0, '\xff', 142, 0, 0},
+        {"^[^a]\\{250\\}$", 0, '\x80', 250, 1, 250},
+        {"^.\\{250\\}$", 0, '\xfe', 251, 0, 0},
+    };
+    for (const Counted& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " on " + std::to_string(c.times) + " bytes " +
+                     std::to_string(static_cast<unsigned char>(c.letter)));
+        const std::string subject(c.times, c.letter);
+        RegExp r(c.pattern, c.ignoreCase);
+        ASSERT_EQ(r.match(subject.c_str()), c.matches);
+        if (c.matches) {
+            EXPECT_EQ(r.MatchLen(), c.length);
+        }
+    }
+}
+
+// The letters an ignore-case expression requires are looked for in the
+// subject eight bytes at a time before any matching. Subjects of every
+// length up to 40, with the letters at every place in and across the
+// words, beside bytes that differ from them in one bit (the case bit, the
+// top bit, the lowest bit, which lends a borrow to the next byte), must give
+// what a plain scan gives: the first x, the last z after a y after it.
+TEST(MatchTest, IgnoreCaseRequiredLettersAtEveryPlace) {
+    const char alphabet[] = {'x', 'X', 'y', 'Y', 'z', 'Z', 'w',
+                             'W', '9', '\xd8', '\xf8', '\x01', '\x7f'};
+    RegExp twoLetters("x.*y", 1);
+    RegExp threeLetters("x.*y.*z", 1);
+    RegExp wildcard = FileExp2RegExp("*x*y*z*");
+    const auto is = [](char c, char lower) { return (c | 0x20) == lower; };
+    unsigned next = 2026;
+    for (int round = 0; round < 4000; ++round) {
+        next = next * 1103515245u + 12345u;
+        const size_t length = (next >> 16) % 41;
+        std::string subject;
+        for (size_t i = 0; i < length; ++i) {
+            next = next * 1103515245u + 12345u;
+            subject += alphabet[(next >> 16) % sizeof alphabet];
+        }
+        SCOPED_TRACE("subject " + subject);
+        // The plain scan.
+        const size_t x = subject.find_first_of("xX");
+        size_t lastY = std::string::npos, lastZ = std::string::npos;
+        bool yBeforeZ = false;
+        size_t firstY = std::string::npos;
+        for (size_t i = x == std::string::npos ? subject.size() : x + 1; i < subject.size(); ++i) {
+            if (is(subject[i], 'y')) {
+                lastY = i;
+                if (firstY == std::string::npos) firstY = i;
+            }
+            if (is(subject[i], 'z') && firstY != std::string::npos && i > firstY) {
+                lastZ = i;
+                yBeforeZ = true;
+            }
+        }
+        ASSERT_EQ(twoLetters.match(subject.c_str()), lastY != std::string::npos ? 1 : 0);
+        if (lastY != std::string::npos) {
+            EXPECT_EQ(twoLetters.FirstMatchingChar() - subject.c_str(), static_cast<long>(x));
+            EXPECT_EQ(twoLetters.MatchLen(), static_cast<long>(lastY - x + 1));
+        }
+        ASSERT_EQ(threeLetters.match(subject.c_str()), yBeforeZ ? 1 : 0);
+        if (yBeforeZ) {
+            EXPECT_EQ(threeLetters.FirstMatchingChar() - subject.c_str(), static_cast<long>(x));
+            EXPECT_EQ(threeLetters.MatchLen(), static_cast<long>(lastZ - x + 1));
+        }
+        EXPECT_EQ(wildcard == subject.c_str(), yBeforeZ ? 1 : 0);
+    }
+}
+
 }  // namespace

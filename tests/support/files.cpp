@@ -105,6 +105,25 @@ bool setWriteTime(const std::string& path, long long seconds) {
 #endif
 }
 
+bool fileFacts(const std::string& path, unsigned long long& size, long long& seconds) {
+#ifdef _WIN32
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
+    size = (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    const unsigned long long ticks =
+        (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+        data.ftLastWriteTime.dwLowDateTime;
+    seconds = static_cast<long long>(ticks / 10000000ULL) - 11644473600LL;
+    return true;
+#else
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    size = static_cast<unsigned long long>(st.st_size);
+    seconds = static_cast<long long>(st.st_mtime);
+    return true;
+#endif
+}
+
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) return "<missing>";

@@ -24,6 +24,13 @@ void removeTree(const std::string& path);
 // true on success.
 bool setWriteTime(const std::string& path, long long seconds);
 
+// fileFacts(path, size, seconds): the size of a file and its last-write
+// time in seconds since 1970-01-01 00:00:00 UTC, through the platform's own
+// call (std::filesystem of a 32-bit POSIX runtime built with 32-bit times
+// cannot look at a file dated after 2038); false when the file cannot be
+// looked at.
+bool fileFacts(const std::string& path, unsigned long long& size, long long& seconds);
+
 // readFile(path): the whole content of a text file with line ends as "\n",
 // or "<missing>" when it cannot be opened.
 std::string readFile(const std::string& path);
