@@ -56,31 +56,6 @@ enum { numericForm = 0, suffixedDayForm, dayForm, suffixedMonthForm, monthForm }
 // Largest number a 16-bit field holds; longer digit runs stop there.
 const int largestNumber = 32767;
 
-// readNumber(p): the digit run at p, leading zeros allowed. A value above
-// 32767 counts as 32767, so a run of any length is read without overflow and
-// gives a number that no day, month or year of the range accepts.
-short readNumber(const char*& p) {
-    int value = 0;
-    while (*p >= '0' && *p <= '9') {
-        value = value * 10 + (*p - '0');
-        if (value > largestNumber) value = largestNumber;
-        ++p;
-    }
-    return static_cast<short>(value);
-}
-
-// skip(p, n): passes n characters, never the terminating NUL.
-void skip(const char*& p, int n) {
-    for (; n > 0 && *p; --n)
-        ++p;
-}
-
-// skipBlanks(p): passes white space, as a blank in a scanning format does.
-void skipBlanks(const char*& p) {
-    while (*p && std::isspace(static_cast<unsigned char>(*p)))
-        ++p;
-}
-
 // What a text holds in the order it stands: its numbers and, in a
 // month-name form, where the name starts.
 struct Pieces {
@@ -124,38 +99,121 @@ DateText fromPieces(int form, const Pieces& in) {
     return r;
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Scanner: reads a text the way sscanf reads it with the date formats, one
+// directive at a time. The first conversion that fails (no number where
+// "%hd" wants one, the end of the text where "%*c" or "%3c" wants a
+// character) ends the reading: nothing after it is read, and what it would
+// have given keeps its starting value.
+class Scanner {
+  public:
+    explicit Scanner(const char* text) : p(text) {}
+
+    // number(in): "%hd". Leading white space is passed, a sign + or - may
+    // come next, and then at least one digit must. The value saturates at
+    // the ends of the 16-bit range instead of wrapping: a run of any length
+    // is read without overflow, and a number too large for a field gives one
+    // that no day, month or year of the range accepts (never one that wraps
+    // into it, as 65543 would into 7).
+    void number(Pieces& in) {
+        if (stopped) return;
+        blanks();
+        const char* q = p;
+        const bool negative = *q == '-';
+        if (*q == '+' || *q == '-') ++q;
+        if (!isDigit(*q)) {
+            stopped = true;
+            return;
+        }
+        int magnitude = 0;
+        for (; isDigit(*q); ++q) {
+            magnitude = magnitude * 10 + (*q - '0');
+            if (magnitude > largestNumber + 1) magnitude = largestNumber + 1;
+        }
+        p = q;
+        if (!negative && magnitude > largestNumber) magnitude = largestNumber;
+        in.add(static_cast<short>(negative ? -magnitude : magnitude));
+    }
+
+    // skipOne(): "%*c", one character of any kind.
+    void skipOne() {
+        if (stopped) return;
+        if (!*p) {
+            stopped = true;
+            return;
+        }
+        ++p;
+    }
+
+    // blanks(): a blank of the format, which passes any white space, none
+    // included, and never fails.
+    void blanks() {
+        while (*p && std::isspace(static_cast<unsigned char>(*p)))
+            ++p;
+    }
+
+    // name(in): "%3c", the next three characters as they are. As the C
+    // library reads it, a text that ends sooner gives the characters it has
+    // (and nothing after them can be read).
+    void name(Pieces& in) {
+        if (stopped) return;
+        if (!*p) {
+            stopped = true;
+            return;
+        }
+        in.name = p;
+        for (int i = 0; i < 3; ++i, ++p)
+            if (!*p) {
+                stopped = true;
+                return;
+            }
+    }
+
+  private:
+    const char* p;
+    bool stopped = false;
+};
+
 // readForm(p, form): what the text p holds in the form numbered form, read
-// as the form's scanning format reads it (whatever the pattern that
-// matched).
+// as the form's scanning format reads it, whatever the pattern that matched
+// (a caller's pattern may let blanks, signs or missing numbers through).
 DateText readForm(const char* p, int form) {
     Pieces in;
+    Scanner scan(p);
     switch (form) {
-        case numericForm:
-            in.add(readNumber(p));
-            skip(p, 1);
-            in.add(readNumber(p));
-            skip(p, 1);
-            in.add(readNumber(p));
+        case numericForm:  // "%hd%*c%hd%*c%hd"
+            scan.number(in);
+            scan.skipOne();
+            scan.number(in);
+            scan.skipOne();
+            scan.number(in);
             break;
-        case suffixedDayForm:  // 7th Jan 1980
-        case dayForm:          // 7 Jan 1980
-            in.add(readNumber(p));
-            if (form == suffixedDayForm) skip(p, 2);
-            skipBlanks(p);
-            in.name = p;
-            skip(p, 3);
-            skipBlanks(p);
-            in.add(readNumber(p));
+        case suffixedDayForm:  // 7th Jan 1980: "%hd%*c%*c %3c %hd"
+        case dayForm:          // 7 Jan 1980: "%hd %3c %hd"
+            scan.number(in);
+            if (form == suffixedDayForm) {
+                scan.skipOne();
+                scan.skipOne();
+            }
+            scan.blanks();
+            scan.name(in);
+            scan.blanks();
+            scan.number(in);
             break;
-        case suffixedMonthForm:  // Jan 7th 1980
-        case monthForm:          // Jan 7 1980
-            in.name = p;
-            skip(p, 3);
-            skipBlanks(p);
-            in.add(readNumber(p));
-            if (form == suffixedMonthForm) skip(p, 2);
-            skipBlanks(p);
-            in.add(readNumber(p));
+        case suffixedMonthForm:  // Jan 7th 1980: "%3c %hd%*c%*c %hd"
+        case monthForm:          // Jan 7 1980: "%3c %hd %hd"
+            scan.name(in);
+            scan.blanks();
+            scan.number(in);
+            if (form == suffixedMonthForm) {
+                scan.skipOne();
+                scan.skipOne();
+            }
+            scan.blanks();
+            scan.number(in);
             break;
         default:
             break;
@@ -171,14 +229,10 @@ int searchedForm(const CString& text) {
     return formCount;
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // digits(p, in): [0-9]\{1,\} followed by an element that takes no digit: a
 // run of one digit up to the occurrences an open count allows, and no digit
 // after it. Moves p past the run and adds its number to in, as
-// readNumber reads it.
+// Scanner::number reads it.
 bool digits(const char*& p, Pieces& in) {
     const char* start = p;
     int value = 0;
@@ -293,16 +347,27 @@ int sameIgnoringCase(const char* a, const char* b) {
     }
 }
 
-// monthOf(name): 1 to 12 for the first month whose entry in Date::monthName
-// equals name without regard to case; 0 for any other name, and for a null
-// one. A null entry matches nothing.
-short monthOf(const char* name) {
+}  // namespace
+
+namespace tessel_detail {
+
+int nameNumber(const char* name, const char* const* table, int entries) {
     if (!name) return 0;
-    for (int i = 0; i < tessel_detail::monthsInYear; ++i) {
-        const char* entry = Date::monthName[i];
-        if (entry && sameIgnoringCase(name, entry)) return static_cast<short>(i + 1);
+    for (int i = 0; i < entries; ++i) {
+        const char* entry = table[i];
+        if (entry && sameIgnoringCase(name, entry)) return i + 1;
     }
     return 0;
+}
+
+}  // namespace tessel_detail
+
+namespace {
+
+// monthOf(name): the month Date::monthName gives name, 0 for none.
+short monthOf(const char* name) {
+    return static_cast<short>(
+        tessel_detail::nameNumber(name, Date::monthName, tessel_detail::monthsInYear));
 }
 
 }  // namespace

@@ -91,6 +91,13 @@ struct DateText {
 // forms that it matches, numeric form first.
 DateText readDate(const CString& text, TextRoute route = TextRoute::chosen);
 
+// nameNumber(name, table, entries): 1 to entries for the first of table[0]
+// to table[entries - 1] that equals name when letters are compared without
+// regard to case (the month-name lookup, over Date::monthName and 12); 0
+// when none does or name is null. A null entry names nothing, and nothing
+// past the last entry is read.
+int nameNumber(const char* name, const char* const* table, int entries);
+
 // dateFormsInForce(): the five date expressions hold the library's own
 // programs and flags, so that the chosen route scans.
 bool dateFormsInForce();

@@ -85,7 +85,8 @@ void checkAgainstPlain(RegExp& object, const std::string& text, bool ignore,
         check(object.FirstMatchingChar() - s == want.start - base);
         check(object.LastMatchingChar() - s == want.end - base);
     }
-    for (tessel_detail::Route route : {tessel_detail::Route::bounded, tessel_detail::Route::abandoning}) {
+    for (tessel_detail::Route route : {tessel_detail::Route::bounded, tessel_detail::Route::abandoning,
+                                       tessel_detail::Route::lockstep}) {
         tessel_detail::MatchSpan span;
         const int r = tessel_detail::search(s, program.data(), nullptr, anchored, ignore, span, route);
         check(r == found);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "regexp/matcher.h"
+#include "regexp/routes.h"
 
 namespace tessel {
 
@@ -70,6 +71,10 @@ class Bounded {
     // the element after closure r - 1) matches text beginning at offset at.
     int enter(size_t at, int row);
 
+    // Entries made and bytes passed in runs so far: the work the cost bound
+    // counts, kept for tests.
+    mutable size_t steps = 0;
+
   private:
     bool accepts(const Closure& c, size_t i) const {
         return matchesOne(c.base, c.operands, byteAt<Fold>(s + i));
@@ -93,11 +98,13 @@ class Bounded {
     size_t passAccepted(const Closure& c, size_t q, size_t last, unsigned stop) const;
     template <class Accepts>
     size_t passWhile(size_t q, size_t last, unsigned stop, Accepts accepts) const {
+        const size_t from = q;
         while (q < last) {
             const unsigned b = byteAt<Fold>(s + q);
             if (b == stop || b == 0 || !accepts(b)) break;
             ++q;
         }
+        steps += q - from;
         return q;
     }
     int backOff(Closure& c, int row, size_t lo, size_t hi);
@@ -235,10 +242,19 @@ int Bounded<Fold>::shortestFirstFrom(Closure& c, int row, size_t p) {
                             ? n
                             : lo + static_cast<size_t>(c.extra);
     for (;;) {
-        q = passOver(c, q, last);
         if (c.failKnown && q >= c.failFrom && q < c.failTo) {
+            // Known to fail up to failTo, with every byte before it one the
+            // element accepts: jump there without a scan.
             q = c.failTo;
         } else {
+            // Pass the offsets that cannot start the rest, but scan no
+            // further than the stretch known to fail: its bytes need no
+            // look, and scanning them again at every entry would make a
+            // whole-text search quadratic.
+            const size_t stop =
+                c.failKnown && q < c.failFrom && c.failFrom < last ? c.failFrom : last;
+            q = passOver(c, q, stop);
+            if (q == stop && stop != last) continue;
             if (restMayStart(c, q) && firstVisit(row, q) && enter(q, row)) return 1;
         }
         if (q >= last || !accepts(c, q)) break;
@@ -258,6 +274,7 @@ int Bounded<Fold>::shortestFirstFrom(Closure& c, int row, size_t p) {
 // Recursion depth is at most one level per closure, plus one.
 template <bool Fold>
 int Bounded<Fold>::enter(size_t at, int row) {
+    ++steps;
     const char* e = row == 0 ? prog : closures[row - 1].rest;
     size_t p = at;
     for (;;) {
@@ -306,30 +323,32 @@ int Bounded<Fold>::enter(size_t at, int row) {
 template <bool Fold>
 int run(const char* subject, size_t length, const char* prog, Closure* closures,
         uint64_t* visited, const char* filter, bool everyStart, bool shortestFirst,
-        MatchSpan& span) {
+        MatchSpan& span, size_t* steps) {
     Bounded<Fold> m(subject, length, prog, closures, visited, shortestFirst, span);
-    if (!everyStart) return m.enter(0, 0);
-    const unsigned char filterOp = filter ? baseOf(static_cast<unsigned char>(*filter)) : 0;
-    for (size_t at = 0; at <= length; ++at) {
-        if (filter && !matchesOne(filterOp, filter + 1, byteAt<Fold>(subject + at))) continue;
-        if (m.enter(at, 0)) {
-            span.start = subject + at;
-            return 1;
+    int found = 0;
+    if (!everyStart) {
+        found = m.enter(0, 0);
+    } else {
+        const unsigned char filterOp = filter ? baseOf(static_cast<unsigned char>(*filter)) : 0;
+        for (size_t at = 0; at <= length; ++at) {
+            if (filter && !matchesOne(filterOp, filter + 1, byteAt<Fold>(subject + at)))
+                continue;
+            if (m.enter(at, 0)) {
+                span.start = subject + at;
+                found = 1;
+                break;
+            }
         }
     }
-    return 0;
+    if (steps) *steps = m.steps;
+    return found;
 }
-
-// Closures a search keeps on the stack; more are allocated.
-const int localClosures = 16;
-// Visited bits a search keeps on the stack; more are allocated.
-const size_t localWords = 64;
 
 }  // namespace
 
 int boundedSearch(const char* subject, size_t length, const char* prog, int closureCount,
                   bool fold, const char* filter, bool everyStart, bool shortestFirst,
-                  MatchSpan& span) {
+                  MatchSpan& span, size_t* steps) {
     Closure local[localClosures];
     std::unique_ptr<Closure[]> allocated;
     Closure* closures = local;
@@ -388,9 +407,9 @@ int boundedSearch(const char* subject, size_t length, const char* prog, int clos
         std::memset(localBits, 0, words * sizeof localBits[0]);
     }
     return fold ? run<true>(subject, length, prog, closures, visited, filter, everyStart,
-                            shortestFirst, span)
+                            shortestFirst, span, steps)
                 : run<false>(subject, length, prog, closures, visited, filter, everyStart,
-                             shortestFirst, span);
+                             shortestFirst, span, steps);
 }
 
 }  // namespace tessel_detail

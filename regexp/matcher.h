@@ -92,9 +92,21 @@ int plainAdvance(const char* position, const char* prog, bool fold, bool groups,
 // span.start only when it tries every start. shortestFirst backs closures
 // off from the shortest run up, which finds a match sooner when the order
 // cannot change it: a single start and a program ending with $, so that
-// every match spans the same text.
+// every match spans the same text. With steps set, stores there the work
+// done: entries into the program plus bytes passed over in runs, the
+// quantity the cost bound limits.
 int boundedSearch(const char* subject, size_t length, const char* prog, int closures, bool fold,
-                  const char* filter, bool everyStart, bool shortestFirst, MatchSpan& span);
+                  const char* filter, bool everyStart, bool shortestFirst, MatchSpan& span,
+                  size_t* steps = nullptr);
+
+// lockstepSearch(subject, length, prog, fold, filter, everyStart, span):
+// the same search as boundedSearch, for programs without back-references,
+// with every backtracking path advanced together a byte at a time in the
+// plain order: O(program places x (length + 1)) steps in memory that does
+// not grow with the subject. It also takes a program holding a byte the
+// plain matcher rejects, which ends every path that reaches it.
+int lockstepSearch(const char* subject, size_t length, const char* prog, bool fold,
+                   const char* filter, bool everyStart, MatchSpan& span);
 
 struct ProgramFacts;
 
@@ -107,6 +119,8 @@ enum class Route {
     chosen,      // as the library matches
     bounded,     // the memoising matcher for every program it can run
     abandoning,  // the plain matcher on a budget of one step, then bounded
+    lockstep,    // the lockstep matcher for every program it can run, as
+                 // beyond the visited map's budget
 };
 int search(const char* subject, const char* prog, const ProgramFacts* facts, bool anchored,
            bool fold, MatchSpan& span, Route route = Route::chosen);

@@ -1,30 +1,18 @@
-// The search behind RegExp::match, step and advance: quick tests that rule out a subject or a start position, and the choice
-// between the plain and the bounded matcher.
+// The search behind RegExp::match, step and advance: quick tests that rule
+// out a subject or a start position, and the choice between the plain, the
+// memoising and the lockstep matcher.
 #include <cstdint>
 #include <cstring>
 
 #include "regexp/facts.h"
 #include "regexp/matcher.h"
+#include "regexp/routes.h"
 #include "tessel/regexp.h"
 
 namespace tessel {
 
 namespace tessel_detail {
 namespace {
-
-// Bits of visited map one search may use (512 KiB): closures x (subject
-// length + 1) must stay within it, or the plain matcher runs instead.
-const double visitedBitsBudget = 1 << 22;
-
-// The plain matcher runs when its own worst case, the product of what each
-// closure can back off over (times the start positions when unanchored),
-// stays within this many tries per subject byte: it is then as bounded as
-// the memoising one and needs no set-up.
-const double plainTriesPerByte = 256;
-
-// Steps a byte the plain matcher may spend on a program whose worst case is
-// beyond that, before the memoising matcher takes over.
-const double plainStepsPerByte = 8;
 
 // plainTries: the plain matcher's worst case over positions subject
 // positions, saturating.
@@ -146,17 +134,31 @@ int plainFrom(const char* subject, size_t length, const char* prog, const Progra
 // runs first. Others try the plain matcher on a budget of plainStepsPerByte
 // first (most subjects settle at once) and, when it is spent, start over
 // with the memoising matcher, which gives the same answer: the plain matcher
-// changes nothing before it succeeds. Beyond the visited map's budget only
-// the plain matcher is left.
+// changes nothing before it succeeds. Beyond the visited map's budget the
+// lockstep matcher runs instead, in memory that does not grow with the
+// subject; it also takes over, after the same budget, a program that holds
+// a byte no compile writes (the plain matcher ends every path there).
 template <bool Fold>
 int searchWith(const char* subject, const char* prog, const ProgramFacts& f, bool everyStart,
                Route route, MatchSpan& span) {
     if (!f.known) {
-        // Left to the plain matcher, which stops at the unknown byte.
-        if (everyStart) return plainStep(subject, prog, false, Fold, true, span);
-        return plainAdvance(subject, prog, Fold, true, span);
+        // The facts stop at the unknown byte; no quick test applies.
+        if (f.backrefs || (f.closures == 0 && route != Route::lockstep)) {
+            if (everyStart) return plainStep(subject, prog, false, Fold, true, span);
+            return plainAdvance(subject, prog, Fold, true, span);
+        }
+        const size_t length = std::strlen(subject);
+        if (route != Route::lockstep) {
+            long budget = static_cast<long>(plainStepsPerByte * (static_cast<double>(length) + 1));
+            const int r = plainFrom<Fold>(subject, length, prog, f, everyStart, &budget, span);
+            if (r != abandoned) return r;
+        }
+        return lockstepSearch(subject, length, prog, Fold, nullptr, everyStart, span);
     }
     const size_t length = std::strlen(subject);
+    const char* first = f.first >= 0 ? prog + f.first : nullptr;
+    if (route == Route::lockstep && !f.backrefs)
+        return lockstepSearch(subject, length, prog, Fold, first, everyStart, span);
     // A match takes at least the shortest length; one that must span the
     // whole subject, at most the longest.
     if (length < static_cast<size_t>(f.shortest)) return 0;
@@ -173,14 +175,12 @@ int searchWith(const char* subject, const char* prog, const ProgramFacts& f, boo
     // order of the tries cannot show: shortest runs first find it sooner.
     const bool wholeText = !everyStart && f.endAnchored;
     if (route != Route::bounded && !(route == Route::chosen && wholeText)) {
-        long budget =
-            route == Route::abandoning ? 1 : static_cast<long>(plainStepsPerByte * positions);
+        long budget = route == Route::abandoning ? 1 : static_cast<long>(plainStepsPerByte * positions);
         const int r = plainFrom<Fold>(subject, length, prog, f, everyStart, &budget, span);
         if (r != abandoned) return r;
     }
     if (route == Route::chosen && f.closures * positions > visitedBitsBudget)
-        return plainFrom<Fold>(subject, length, prog, f, everyStart, nullptr, span);
-    const char* first = f.first >= 0 ? prog + f.first : nullptr;
+        return lockstepSearch(subject, length, prog, Fold, first, everyStart, span);
     return boundedSearch(subject, length, prog, f.closures, Fold, first, everyStart, wholeText,
                          span);
 }

@@ -39,6 +39,7 @@ class TESSEL_API Date {
     // Date(day, monthName, year): as above with the month whose abbreviation
     // ("Jan" to "Dec") equals monthName without regard to case; a name that
     // is not found (or a null one) gives month 0, so the date is invalid.
+    // Only the twelve entries of monthName are compared.
     Date(short day, const char* monthName, short year);
     // Date(t): the local date of the time value t (seconds since 1 January
     // 1970). A value the C library cannot convert, or a local date outside
@@ -47,8 +48,14 @@ class TESSEL_API Date {
     // Date(text): the date that text denotes in one of the five forms (see
     // the format expressions below); the invalid date when no form matches.
     // A text in a form but naming no valid date gives the fields of the
-    // three-number constructor. Numbers above 32767 count as 32767, which no
-    // day, month or year accepts.
+    // three-number constructor. The numbers are read as sscanf reads them
+    // with the form's format ("%hd%*c%hd%*c%hd" for the numeric form): a
+    // caller's own expression may let through blanks before a number, a
+    // sign, or a text that ends early, and reading stops at the first
+    // number or character that is missing, leaving what follows 0. Numbers
+    // beyond the 16-bit range saturate (above 32767 count as 32767, below
+    // -32768 as -32768) instead of wrapping, so none becomes a valid day,
+    // month or year.
     Date(const CString& text);
 
     // operator short(): the day number.

@@ -15,14 +15,27 @@
 // the leftmost start; every closure first takes as much as it can and backs
 // off.
 //
-// Cost, for a subject of n bytes and a program of e elements:
-// - Without back-references: one search tries each pair of (element after a
-//   closure, subject position) at most once and never rescans a run it has
-//   measured, so it makes at most e x (n + 1) tries, O(e x n) steps, with a
-//   bitmap of closures x (n + 1) bits (allocated only when it outgrows 4096
-//   bits). A plain backtracking attempt limited to 8 steps a byte may come
-//   first. Beyond 4 Mi bits (a subject of about 100 000 bytes with 40
-//   closures) the search falls back to plain backtracking.
+// Cost, for a subject of n bytes and a program of e elements (every route
+// gives the plain backtracking result, positions included):
+// - Without back-references, a program whose plain worst case (the product
+//   of what its closures can back off over, times n starts when
+//   unanchored) stays within 256 steps a byte is backtracked plainly. Any
+//   other tries each pair of (element after a closure, subject position) at
+//   most once, remembering each closure's measured run and the stretch of
+//   positions known to fail, so that no run is scanned again for the same
+//   closure: O(e x n) steps, with a bitmap of closures x (n + 1) bits
+//   (allocated only beyond 4096 bits). A plain attempt limited to 8 steps a
+//   byte comes first, except when the match must span the whole subject
+//   (^...$, so every wildcard): closures then back off shortest run first,
+//   which the order cannot show.
+// - Beyond a bitmap of 4 Mi bits (closures x (n + 1) > 4 194 304: 420
+//   closures on 10 000 bytes, or 42 on 100 000), a lockstep matcher
+//   advances every backtracking path together, a byte at a time, in the
+//   backtracker's order: at most e + m paths a byte, in memory that does
+//   not grow with n, where m sums what the counted closures allow (a
+//   count's maximum; an open count's minimum plus, at most, the longest
+//   run of its element in the subject). Paths of one count that stand
+//   together move as one, so a byte costs a step per element in practice.
 // - With back-references the outcome depends on the groups, so matching is
 //   plain backtracking: several closures over the same characters cost the
 //   product of their run lengths (times n start positions when unanchored).
@@ -93,7 +106,10 @@ class TESSEL_API RegExp {
     // step(subject, program): 1 when program matches somewhere in subject;
     // sets matchStart and matchEnd. An anchored search tries only the
     // subject's start and sets matchStart there even when it fails. Bounded
-    // as the header says; the program is read afresh at every call.
+    // as the header says; the program is read afresh at every call. In a
+    // caller's own program, a group mark or reference numbering a group 9 or
+    // above, or a byte that no compile writes, ends every path that reaches
+    // it (nothing outside the group tables is read or written).
     int step(const char* subject, const char* program);
     // advance(position, program): 1 when program matches text beginning
     // exactly at position; sets matchEnd only. Each call starts with no group

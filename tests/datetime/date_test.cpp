@@ -5,8 +5,11 @@
 
 #include <array>
 #include <climits>
+#include <cstring>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -540,6 +543,144 @@ TEST(DateParseTest, MonthNamesAsArguments) {
     const char* none = nullptr;
     EXPECT_EQ(dayNumberOf(Date(7, none, 1980)), 0);
     EXPECT_EQ(Date::gIsValidDate(7, none, 1980), 0);
+}
+
+// Names that are no month: weekdays (the table printed beside the months),
+// the empty name and near misses. Each must find no month, as an argument
+// and inside a text in a month-name form, with exactly the fields of the
+// three-number rule: a lookup that read one entry past the month table
+// would find a thirteenth month or read a stray pointer (which the
+// sanitizer build reports whatever it points to).
+TEST(DateParseTest, NamesThatAreNoMonthFindNone) {
+    const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", "mon",
+                                 "",    "J",   "Ja",  "Jann", "Jan.", " Jan", "Jan ", "Dex",
+                                 "Foo", "Dece", "Decembe", "\xff\xfe", "???"};
+    for (const char* name : names) {
+        SCOPED_TRACE(std::string("'") + name + "'");
+        const Date d(1, name, 2020);
+        EXPECT_EQ(d.month(), 0);
+        EXPECT_EQ(d.year(), 2020);
+        EXPECT_EQ(dayNumberOf(d), 0);
+        EXPECT_EQ(Date::gIsValidDate(1, name, 2020), 0);
+        if (std::strlen(name) != 3) continue;
+        // "1 Mon 2020" is in a month-name form: the same lookup decides.
+        const std::string text = std::string("1 ") + name + " 2020";
+        const Date read{CString(text.c_str())};
+        EXPECT_EQ(read.month(), 0);
+        EXPECT_EQ(dayNumberOf(read), 0);
+        EXPECT_EQ(Date::gIsValidDate(CString(text.c_str())), 0);
+    }
+}
+
+// Keeps the five date expressions and puts them back after the test, so
+// that a test may give them patterns of its own.
+class CallersPatternTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (RegExp* r : forms)
+            saved.push_back(*r);
+    }
+    void TearDown() override {
+        for (size_t i = 0; i < saved.size(); ++i)
+            *forms[i] = saved[i];
+    }
+    RegExp* const forms[5] = {&Date::ddmmyyFormat, &Date::ddmmmyyFormat1, &Date::ddmmmyyFormat2,
+                              &Date::ddmmmyyFormat3, &Date::ddmmmyyFormat4};
+
+  private:
+    std::vector<RegExp> saved;
+};
+
+// expectSameDate(got, want): the same day number, month and year fields.
+void expectSameDate(const Date& got, const Date& want) {
+    EXPECT_EQ(dayNumberOf(got), dayNumberOf(want));
+    EXPECT_EQ(got.month(), want.month());
+    EXPECT_EQ(got.year(), want.year());
+}
+
+// A caller's pattern may hand the reader text with blanks, signs or missing
+// numbers; the numbers are then those sscanf reads with "%hd%*c%hd%*c%hd"
+// (day, month, year as the library is built), and nothing after the first
+// conversion that fails.
+TEST_F(CallersPatternTest, NumericTextReadAsSscanfReads) {
+    Date::ddmmyyFormat = "^.*$";
+    struct Case {
+        const char* text;
+        short day, month, year;
+    };
+    const Case cases[] = {
+        {"+7-1-1980", 7, 1, 1980},   {" 7-1-1980", 7, 1, 1980},  {"7- 1-1980", 7, 1, 1980},
+        {"7-1- 1980", 7, 1, 1980},   {"\t7-1-\n1980", 7, 1, 1980}, {"7-+1-+1980", 7, 1, 1980},
+        {"07-01-1980x", 7, 1, 1980}, {"7--1-1980", 7, -1, 1980}, {"7 \t-1-1980", 7, -1, 1980},
+        {"- 7-1-1980", 0, 0, 0},     {"+-7-1-1980", 0, 0, 0},    {"x-1-1980", 0, 0, 0},
+        {"7-x-1980", 7, 0, 0},       {"7-1-", 7, 1, 0},          {"7", 7, 0, 0},
+        {"", 0, 0, 0},               {"7-1-+", 7, 1, 0},
+        // Beyond 16 bits the value saturates instead of wrapping into range.
+        {"65543-1-1980", 32767, 1, 1980}, {"-65543-1-1980", -32768, 1, 1980},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        expectSameDate(Date(CString(c.text)), Date(c.day, c.month, c.year));
+        EXPECT_EQ(Date::gIsValidDate(CString(c.text)),
+                  Date::gIsValidDate(c.day, c.month, c.year));
+    }
+
+    // Generated texts: three numbers, each after a prefix of blanks, signs
+    // or a stray letter, with separators of none to two characters, and
+    // some cut short; every number short enough for 16 bits. The C
+    // library's own reading is the reference.
+    std::mt19937 rng(1980u);
+    const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const char* const prefixes[] = {"", "", "", " ", "\t", "+", "-", " +", "+ ", "x", "\n "};
+    const char* const separators[] = {"-", "/", " ", "", "x", "--", "\t", "-+", "- "};
+    int valid = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int limits[3] = {32, 14, 2100};
+        std::string text;
+        for (int k = 0; k < 3; ++k) {
+            if (k > 0) text += separators[pick(9)];
+            text += prefixes[pick(11)];
+            text += std::to_string(k == 2 && pick(2) ? 1965 + pick(96) : pick(limits[k]));
+        }
+        if (pick(5) == 0) text.resize(static_cast<size_t>(pick(static_cast<int>(text.size()) + 1)));
+        SCOPED_TRACE("'" + text + "'");
+        short d = 0, m = 0, y = 0;
+        std::sscanf(text.c_str(), "%hd%*c%hd%*c%hd", &d, &m, &y);
+        const Date want(d, m, y);
+        expectSameDate(Date(CString(text.c_str())), want);
+        valid += dayNumberOf(want) != 0;
+    }
+    EXPECT_GT(valid, 1000);
+}
+
+TEST_F(CallersPatternTest, MonthNameTextReadAsSscanfReads) {
+    struct Case {
+        int form;  // 1 to 4: the expression given the pattern ^.*$
+        const char* text;
+        short day;
+        const char* name;
+        short year;
+    };
+    const Case cases[] = {
+        {1, " 7th Jan 1980", 7, "Jan", 1980},   {1, "+7th  Jan\t+1980", 7, "Jan", 1980},
+        {1, "7thJan1980", 7, "Jan", 1980},      {1, "7th Jan", 7, "Jan", 0},
+        {2, " 7 Jan 1980", 7, "Jan", 1980},     {2, "+7   jan 1980", 7, "jan", 1980},
+        {2, "7 Jan -1980", 7, "Jan", -1980},    {2, "x7 Jan 1980", 0, "", 0},
+        {3, "Jan  7th  1980", 7, "Jan", 1980},  {3, "Jan +7xx +1980", 7, "Jan", 1980},
+        {3, " Jan 7th 1980", 0, " Ja", 0},      {3, "Jan x7th 1980", 0, "Jan", 0},
+        {4, "Jan 7 1980", 7, "Jan", 1980},      {4, "Jan\t 7\t1980", 7, "Jan", 1980},
+        {4, "Jan7 1980", 7, "Jan", 1980},       {4, "Jan 7", 7, "Jan", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("form ") + std::to_string(c.form) + " '" + c.text + "'");
+        // The expressions before the one tried match no text here.
+        for (int i = 0; i < 5; ++i)
+            *forms[i] = i == c.form ? "^.*$" : "^#$";
+        char name[4] = {0, 0, 0, 0};
+        std::strncpy(name, c.name, 3);
+        expectSameDate(Date(CString(c.text)), Date(c.day, name, c.year));
+        EXPECT_EQ(Date::gIsValidDate(CString(c.text)), Date::gIsValidDate(c.day, name, c.year));
+    }
 }
 
 TEST(DateParseTest, ExpressionsAreExportedAndRecordTheirMatch) {

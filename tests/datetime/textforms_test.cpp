@@ -271,4 +271,27 @@ TEST_F(TextFormsTest, ChangedExpressionsTakeTheSearches) {
     sameOnAll();
 }
 
+// The month-name lookup reads only the entries it is given: here the
+// months are followed by a thirteenth entry that each name would equal, so
+// any read past the twelfth gives a month of 13 instead of none.
+TEST(MonthLookupTest, ReadsOnlyTheEntriesGiven) {
+    const char* const names[] = {"Mon", "Foo", "", "Jann"};
+    for (const char* name : names) {
+        SCOPED_TRACE(std::string("'") + name + "'");
+        const char* table[13];
+        for (int i = 0; i < 12; ++i)
+            table[i] = Date::monthName[i];
+        table[12] = name;
+        EXPECT_EQ(tessel_detail::nameNumber(name, table, 12), 0);
+        EXPECT_EQ(tessel_detail::nameNumber(name, table, 13), 13);
+    }
+    const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(tessel_detail::nameNumber(months[i], months, 12), i + 1) << months[i];
+    EXPECT_EQ(tessel_detail::nameNumber("jAN", months, 12), 1);
+    EXPECT_EQ(tessel_detail::nameNumber("Jan", months, 0), 0);
+    EXPECT_EQ(tessel_detail::nameNumber(nullptr, months, 12), 0);
+}
+
 }  // namespace

@@ -267,4 +267,72 @@ TEST(MatcherDifferentialTest, WildcardsAgreeWithThePlainMatcher) {
     EXPECT_GT(matched, 1000);
 }
 
+// The lockstep matcher, which runs beyond the visited map's budget, forced
+// on every program it can take, however short the subject: whole searches
+// of expressions (folding as it reads when ignoring case) and wildcards,
+// and advance at every position, against the plain matcher.
+TEST(MatcherDifferentialTest, LockstepAgreesWithThePlainMatcher) {
+    Maker maker(20261213u);
+    int compared = 0;
+    int matched = 0;
+    const auto compare = [&](const Reference& ref, const std::string& subject) {
+        long start = 0;
+        long end = 0;
+        ref.find(subject, start, end);
+        MatchSpan span;
+        const char* s = subject.c_str();
+        const int found = tessel_detail::search(s, ref.program.data(), nullptr, ref.anchored,
+                                                ref.ignoreCase, span, Route::lockstep);
+        ASSERT_EQ(found, start >= 0 ? 1 : 0);
+        if (found) {
+            EXPECT_EQ(span.start - s, start);
+            EXPECT_EQ(span.end - s, end);
+        }
+        ++compared;
+        matched += found;
+    };
+    for (int i = 0; i < 4000; ++i) {
+        const std::string pattern = maker.expression();
+        const bool ignore = i % 2 == 1;
+        const Reference ref(pattern, ignore);
+        if (!ref.ok) continue;
+        for (int j = 0; j < 10; ++j) {
+            const std::string subject = maker.subject();
+            SCOPED_TRACE("match(" + pattern + (ignore ? " ignoring case" : "") + ", '" + subject +
+                         "')");
+            compare(ref, subject);
+        }
+        const std::string subject = maker.subject();
+        for (size_t at = 0; at <= subject.size(); ++at) {
+            SCOPED_TRACE("advance(" + pattern + ", '" + subject + "' at " + std::to_string(at) +
+                         ")");
+            const char* p = subject.c_str() + at;
+            MatchSpan plain;
+            const int want = tessel_detail::plainAdvance(p, ref.program.data(), false, true, plain);
+            MatchSpan forced;
+            ASSERT_EQ(tessel_detail::advanceAt(p, ref.program.data(), nullptr, false, forced,
+                                               Route::lockstep),
+                      want);
+            if (want) {
+                EXPECT_EQ(forced.end, plain.end);
+            }
+        }
+    }
+    for (int i = 0; i < 2000; ++i) {
+        std::string wild;
+        std::string converted;
+        maker.wildcard(wild, converted);
+        const Reference ref(converted, true);
+        ASSERT_TRUE(ref.ok) << converted;
+        for (int j = 0; j < 10; ++j) {
+            const std::string subject = maker.subject();
+            SCOPED_TRACE("wildcard " + wild + " on '" + subject + "'");
+            compare(ref, subject);
+        }
+    }
+    EXPECT_GT(compared, 50000);
+    EXPECT_GT(matched, compared / 5);
+    EXPECT_GT(compared - matched, compared / 5);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tessel/cstring.h"
 #include "tessel/dir.h"
@@ -154,6 +155,38 @@ TEST_F(DirectMatchTest, GroupsOfAnEarlierSearchAreNotSeen) {
     ASSERT_EQ(re.advance("x", starred + 8), 1);
 }
 
+// A caller's own program may name a group the tables do not hold (9 and
+// above): such a mark or reference fails the path it is on, so no search
+// records, reads or writes it. Each program here would match its subject
+// if the mark were taken as valid.
+TEST_F(DirectMatchTest, GroupNumbersOutOfRangeFailThePath) {
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> program;
+        const char* subject;
+    };
+    const Case cases[] = {
+        {"end of group 9", {24, 9, 22}, "x"},
+        {"start of group 9", {2, 9, 22}, "x"},
+        {"start of group 255", {2, 255, 22}, "x"},
+        {"end of group 9, then a reference to it", {2, 0, 4, 'a', 24, 9, 36, 9, 22}, "aa"},
+        {"start and end of group 9, then a starred reference",
+         {2, 9, 4, 'a', 24, 9, 37, 9, 4, 'b', 22}, "aab"},
+        {"after a closure", {9, 24, 9, 22}, "xyz"},
+        {"after a closure, before $", {4, 'a', 9, 2, 12, 20, 22}, "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<char> prog(c.program.begin(), c.program.end());
+        EXPECT_EQ(re.step(c.subject, prog.data()), 0);
+        for (const char* p = c.subject;; ++p) {
+            EXPECT_EQ(re.advance(p, prog.data()), 0);
+            if (!*p) break;
+        }
+        EXPECT_EQ(re.LastMatchingChar(), nullptr);
+    }
+}
+
 TEST(MatchTest, ReferenceToAnOpenGroupMatchesNothing) {
     // \1 inside group 1 names a group that has not closed on the path taken;
     // a failed branch that closed it must not make it look closed.
@@ -161,6 +194,11 @@ TEST(MatchTest, ReferenceToAnOpenGroupMatchesNothing) {
         {"\\(\\(a\\)\\1\\)", "aaaa", 0, 0, 0},
         {"\\(\\(a\\)\\1*b\\)", "aab", 1, 1, 2},
         {"\\(a*\\(b\\)\\1*c\\)", "aabbc", 1, 3, 2},
+        // From start 0 the try with a* taking "a" closes group 1 over "bab"
+        // and fails at the c; backing a* off must not leave that end for
+        // \1*, which would then take a second "bab" and match all of
+        // "bababc".
+        {"\\(.a*\\(.\\)\\1*\\)c", "bababc", 1, 2, 4},
     };
     expectCases(cases, sizeof cases / sizeof cases[0]);
 }
@@ -224,6 +262,58 @@ TEST(MatchTest, PathologicalInputsGiveTheirResults) {
     }
 }
 
+// Programs so long that the memoising matcher's visited map (closures x
+// (subject length + 1) bits) would pass its budget on these subjects: the
+// search must still end soon, with the plain result. Hundreds of closures
+// over one letter on a long run of it take the plain backtracker longer
+// than anyone waits; a runaway would hang this test.
+TEST(MatchTest, LongProgramsOnLongSubjectsGiveTheirResults) {
+    struct Long {
+        const char* piece;  // the pattern: this many times ...
+        int copies;
+        const char* last;   // ... then this
+        size_t letters;     // the subject: this many a's ...
+        const char* after;  // ... then this text
+        int matches;
+        long start;  // where the match begins, when it matches
+        long length;
+    };
+    const Long cases[] = {
+        {".*", 420, "[b]", 10000, "", 0, 0, 0},
+        {".*", 420, "[b]", 10000, "b", 1, 0, 10001},
+        {".*", 420, "[b]", 10000, "bab", 1, 0, 10003},
+        {".*", 1980, "[b]", 2118, "", 0, 0, 0},
+        {".*", 1980, "[b]", 2118, "b", 1, 0, 2119},
+        {"a*", 420, "[b]", 10000, "", 0, 0, 0},
+        {"a\\{0,3\\}", 400, "[b]", 10500, "", 0, 0, 0},
+        // At most 1 200 a's before the b: the leftmost start is 9 300.
+        {"a\\{0,3\\}", 400, "[b]", 10500, "b", 1, 9300, 1201},
+        {"a\\{1,\\}", 300, "[b]", 14000, "", 0, 0, 0},
+        {"a\\{1,\\}", 300, "[b]", 14000, "b", 1, 0, 14001},
+        // Open counts over runs longer than the 20 001 occurrences each
+        // allows: every start inside the run is a path of its own. Ten
+        // copies take at most 200 010 a's before the b.
+        {"a\\{1,\\}", 42, "[b]", 100000, "", 0, 0, 0},
+        {"a\\{1,\\}", 42, "[b]", 100000, "b", 1, 0, 100001},
+        {"a\\{1,\\}", 10, "[b]", 420000, "", 0, 0, 0},
+        {"a\\{1,\\}", 10, "[b]", 420000, "b", 1, 219990, 200011},
+    };
+    for (const Long& c : cases) {
+        std::string pattern;
+        for (int i = 0; i < c.copies; ++i)
+            pattern += c.piece;
+        pattern += c.last;
+        const std::string subject = std::string(c.letters, 'a') + c.after;
+        SCOPED_TRACE(std::to_string(c.copies) + " copies of " + c.piece + " then " + c.last +
+                     " on " + std::to_string(c.letters) + " a's then '" + c.after + "'");
+        RegExp r(pattern.c_str(), 0);
+        ASSERT_EQ(r.match(subject.c_str()), c.matches);
+        if (c.matches) {
+            EXPECT_EQ(r.FirstMatchingChar() - subject.c_str(), c.start);
+            EXPECT_EQ(r.MatchLen(), c.length);
+        }
+    }
+}
 
 // Counts are single bytes of the program, read as 0 to 255 (255: no upper
 // bound); counts above 127, and characters above 127 as the counted
