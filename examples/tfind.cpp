@@ -1,4 +1,4 @@
-// tfind: finds files by a wildcard path (tfind [options] PATH\PATTERN) and
+// tfind: finds files by a wildcard path (tfind [options] PATH/PATTERN) and
 // prints their full names; walks the tree with FileTreeWalker and reads its
 // command line with getopt.
 #include <cstdio>
@@ -8,33 +8,70 @@
 
 #include <tessel/tessel.h>
 
+#include "cli.h"
 #include "listing.h"
 
 namespace {
 
-enum OptionId { optLong = 1, optDepth, optPosix, optTrace, optPath, optHelp };
+enum OptionId {
+    optLong = 1,
+    optHuman,
+    optDepth,
+    optPosix,
+    optNative,
+    optPrint0,
+    optCount,
+    optTrace,
+    optPath,
+    optHelp
+};
 
 option options[] = {
     {0, optLong, "long", "long", "size, date and time (UTC) and attributes too"},
+    {0, optHuman, "h", "h", "long-form sizes in K, M, G (powers of 1024)"},
     {2, optDepth, "depth", "depth N", "search N levels (1: the start directory only)"},
 #ifndef _WIN32
-    {0, optPosix, "posix", "posix", "print POSIX paths (/usr/include/x.h)"},
+    {0, optPosix, "posix", "posix", "POSIX paths, /usr/include/x.h (the default)"},
+    {0, optNative, "native", "native", "print the library's paths, C:\\usr\\include\\x.h"},
 #endif
+    {0, optPrint0, "print0", "print0", "end each name with a NUL instead of a newline"},
+    {0, optCount, "count", "count", "write the number of entries found to stderr"},
     {0, optTrace, "trace", "trace", "log each directory searched to trace.log"},
-    {2, optPath, "path", "path:PATTERN", "a pattern that starts with / or -"},
-    {0, optHelp, "help", "help", "print this listing"},
+    {2, optPath, "path", "path:PATTERN", "a pattern that starts with a switch character"},
+    {0, optHelp, "help", "help", "print this help"},
     {0, 0, nullptr, nullptr, nullptr},
 };
 
+const Program program = {
+    "tfind",
+    "[PATH" TESSEL_EXAMPLE_SEP "PATTERN]...",
+    "Find every entry below PATH whose name matches PATTERN, at any depth,\n"
+    "and print its full name, one a line; \".\" and \"..\" are left out.\n"
+    "PATTERN is a wildcard that ignores case: * any run of characters, ?\n"
+    "one character, [a-z] one of a set, [a-z]+3 one to three of a set.\n"
+    "A PATTERN without a wildcard finds every entry of that name. Without\n"
+    "an operand, tfind lists everything below the current directory.",
+    "Exit status:\n"
+    "  0 when every start directory was searched whole, 1 when a subdirectory\n"
+    "  could not be read (each is named on stderr, and the walk goes on), 2 on\n"
+    "  trouble: a bad option, an invalid wildcard, a start directory that does\n"
+    "  not exist or cannot be read, or a name without a wildcard found nowhere.\n",
+    options,
+};
+
 // Finder: prints every entry the walk reports, except "." and "..", and
-// counts them.
+// counts them. A directory of which nothing was reported may not have been
+// read at all: the walk passes over such a directory quietly, so dirFinished
+// tries it and names it when it cannot be read.
 class Finder : public FileTreeWalker {
   public:
-    Finder(int longForm, int posix) : FileTreeWalker(nullptr), longForm(longForm), posix(posix) {}
+    Finder(const EntryFormat& format, int posix)
+        : FileTreeWalker(nullptr), format(format), posix(posix) {}
 
     int found(const Dirent& entry) override {
+        if (!reported.empty()) ++reported.back();
         if (isDotName(entry.name())) return 1;
-        printEntry(entry, displayName(entry.fullName(), posix), longForm);
+        printEntry(entry, displayName(entry.fullName(), posix), format);
         ++count;
         return 1;
     }
@@ -43,35 +80,62 @@ class Finder : public FileTreeWalker {
         tracer::fileName = "tfind.cpp";
         tracer::lineNo = __LINE__;
         tracer::log("searching %s", static_cast<const char*>(dir));
+        reported.push_back(0);
+    }
+
+    // The start directory was tried before the walk; only subdirectories
+    // are tried here.
+    int dirFinished(const CString& dir) const override {
+        const long here = reported.empty() ? 1 : reported.back();
+        if (!reported.empty()) reported.pop_back();
+        CString why;
+        if (here == 0 && !reported.empty() && readable(dir, why) != 1) {
+            complain(program, "%s: %s", static_cast<const char*>(displayName(dir, posix)),
+                     static_cast<const char*>(why));
+            unreadable = 1;
+        }
+        return 1;
     }
 
     long count = 0;
+    mutable int unreadable = 0;  // a subdirectory could not be read
 
   private:
-    int longForm;
+    EntryFormat format;
     int posix;
+    mutable std::vector<long> reported;  // entries reported, per directory being searched
 };
 
-// hasWildcard(pattern): 1 when the last component holds *, ? or [.
-int hasWildcard(const char* pattern) {
-    const char* last = pattern;
-    for (const char* p = pattern; *p != '\0'; ++p)
-        if (*p == '\\' || *p == '/') last = p + 1;
-    return std::strpbrk(last, "*?[") != nullptr ? 1 : 0;
-}
-
 // search(finder, pattern, depth): walks one pattern; 0 when its directory
-// does not exist or a plain name was found nowhere.
-int search(Finder& finder, const char* pattern, unsigned depth) {
+// does not exist or cannot be read, when its wildcard is invalid, or when a
+// plain name was found nowhere. Nothing is printed to the standard output
+// then.
+int search(Finder& finder, const CString& pattern, unsigned depth, int posix) {
+    CString dir;
+    CString file;
+    if (!splitPath(nativePathName(pattern), dir, file)) {
+        complain(program, "%s: no such directory", static_cast<const char*>(pattern));
+        return 0;
+    }
+    const CString problem = wildcardProblem(file);
+    if (problem.length() != 0) {
+        complain(program, "the wildcard \"%s\" %s", static_cast<const char*>(file),
+                 static_cast<const char*>(problem));
+        return 0;
+    }
+    CString why;
+    if (readable(dir, why) != 1) {
+        complain(program, "%s: %s", static_cast<const char*>(displayName(dir, posix)),
+                 static_cast<const char*>(why));
+        return 0;
+    }
     const long before = finder.count;
     if (!finder.walk(pattern, depth)) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "tfind: %s: no such directory\n", pattern);
+        complain(program, "%s: no such directory", static_cast<const char*>(pattern));
         return 0;
     }
     if (finder.count == before && !hasWildcard(pattern)) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "tfind: %s: no such file or directory\n", pattern);
+        complain(program, "%s: no such file or directory", static_cast<const char*>(pattern));
         return 0;
     }
     return 1;
@@ -80,30 +144,45 @@ int search(Finder& finder, const char* pattern, unsigned depth) {
 }  // namespace
 
 int main(int, char** argv) {
-    getoptError = 1;  // a bad option prints its message and the listing, exit 3
-    int longForm = 0;
+    useProgramSwitches();
+    EntryFormat format;
+#ifdef _WIN32
     int posix = 0;
+#else
+    int posix = 1;
+#endif
+    int count = 0;
     unsigned depth = 0;
     std::vector<CString> patterns;
     int index = 1;
-    for (int id; (id = getopt(index, argv, options)) != -1;) {
+    for (int id; (id = readOption(program, index, argv)) != -1;) {
         switch (id) {
             case optLong:
-                longForm = 1;
+                format.longForm = 1;
+                break;
+            case optHuman:
+                format.human = 1;
                 break;
             case optDepth: {
                 char* end = nullptr;
                 const long n = std::strtol(getoptArg, &end, 10);
-                if (getoptArg.length() == 0 || *end != '\0' || n < 0) {
-                    std::fprintf(stderr, "tfind: depth %s is not a number of levels\n",
-                                 static_cast<const char*>(getoptArg));
-                    return 3;
-                }
+                if (getoptArg.length() == 0 || *end != '\0' || n < 0)
+                    optionError(program, "depth %s is not a number of levels",
+                                static_cast<const char*>(getoptArg));
                 depth = static_cast<unsigned>(n);
                 break;
             }
             case optPosix:
                 posix = 1;
+                break;
+            case optNative:
+                posix = 0;
+                break;
+            case optPrint0:
+                format.end = '\0';
+                break;
+            case optCount:
+                count = 1;
                 break;
             case optTrace:
                 tracer::traceOn();
@@ -112,8 +191,7 @@ int main(int, char** argv) {
                 patterns.push_back(getoptArg);
                 break;
             case optHelp:
-                std::fprintf(stderr, "usage: tfind [options] PATH\\PATTERN...\n");
-                printOptions(options);
+                printHelp(program);
                 return 0;
         }
     }
@@ -121,13 +199,15 @@ int main(int, char** argv) {
         patterns.push_back(CString(argv[index]));
     if (patterns.empty()) patterns.push_back(CString("*"));  // the current directory
 
-    Finder finder(longForm, posix);
+    Finder finder(format, posix);
     int ok = 1;
     for (const CString& pattern : patterns)
-        ok = search(finder, pattern, depth) && ok;
-    std::printf("%s\n", static_cast<const char*>(countLine(finder.count)));
+        ok = search(finder, pattern, depth, posix) && ok;
+    std::fflush(stdout);
+    if (count) std::fprintf(stderr, "%s\n", static_cast<const char*>(countLine(finder.count)));
     tracer::fileName = "tfind.cpp";
     tracer::lineNo = __LINE__;
     tracer::log("%s", static_cast<const char*>(countLine(finder.count)));
-    return ok ? 0 : 2;
+    if (!ok) return 2;
+    return finder.unreadable ? 1 : 0;
 }

@@ -1,8 +1,9 @@
 #!/bin/sh
 # compare_find.sh BINDIR WORKDIR [EMULATOR...]: tfind and find must name the
 # same entries of the demo tree (in any order), for a whole walk, a wildcard,
-# a depth limit and the sizes of the files of the long form; with EMULATOR
-# (a cross build) tfind runs through it.
+# a depth limit and the sizes of the files of the long form (a sparse file
+# past 4 GiB among them), and of the system's headers under /usr/include;
+# with EMULATOR (a cross build) tfind runs through it.
 set -eu
 bindir=$1
 work=$2
@@ -15,6 +16,7 @@ if [ $# -gt 0 ]; then
     bindir=$emulated_bindir
 fi
 root="$work/demo"
+truncate -s 5G "$root/disk.img"
 unset SWITCHCHAR PATHSEP
 failed=0
 
@@ -28,22 +30,25 @@ same() {
     fi
 }
 
-# names ARGS: tfind's POSIX names, without the count line (checked apart).
+# names ARGS: tfind's names, POSIX paths by default.
 names() {
-    "$bindir/tfind" -posix "$@" | sed '$d'
+    "$bindir/tfind" "$@"
 }
 
-same "every entry" "$(names "-path:$root/*")" "$(find "$root" -mindepth 1)"
-same "*.c, ignoring case" "$(names "-path:$root/*.C")" "$(find "$root" -iname '*.c')"
-same "*.txt two levels down" "$(names -depth:2 "-path:$root/*.txt")" \
+same "every entry" "$(names "$root/*")" "$(find "$root" -mindepth 1)"
+same "*.c, ignoring case" "$(names "$root/*.C")" "$(find "$root" -iname '*.c')"
+same "*.txt two levels down" "$(names -depth:2 "$root/*.txt")" \
     "$(find "$root" -maxdepth 2 -iname '*.txt')"
-same "the start directory only" "$(names -depth:1 "-path:$root/*")" \
+same "the start directory only" "$(names -depth:1 "$root/*")" \
     "$(find "$root" -mindepth 1 -maxdepth 1)"
 same "sizes of files" \
-    "$("$bindir/tfind" -long -posix "-path:$root/*" | awk '$4 ~ /^-a..-$/ { print $1, $5 }')" \
+    "$("$bindir/tfind" -long "$root/*" | awk '$4 ~ /^-a..-$/ { print $1, $5 }')" \
     "$(find "$root" -type f -printf '%s %p\n')"
+if [ -d /usr/include ]; then
+    same "the system's headers" "$(names "/usr/include/*.h")" "$(find /usr/include -iname '*.h')"
+fi
 
-count=$("$bindir/tfind" "-path:$root/*" | tail -n 1)
+count=$("$bindir/tfind" -count "$root/*" 2>&1 > /dev/null)
 expected="$(find "$root" -mindepth 1 | wc -l | tr -d ' ') entries"
 if [ "$count" != "$expected" ]; then
     echo "count line: '$count', want '$expected'"

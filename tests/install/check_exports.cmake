@@ -40,7 +40,9 @@ else()
 endif()
 set(outside "")
 foreach(symbol IN LISTS exported)
-    if(NOT symbol MATCHES "tessel::")
+    # AddressSanitizer adds an indicator beside each global it instruments
+    # (__odr_asan.NAME), named after the global's mangled name.
+    if(NOT symbol MATCHES "tessel::" AND NOT symbol MATCHES " __odr_asan\\._ZN6tessel")
         string(APPEND outside "${symbol}\n")
     endif()
 endforeach()
