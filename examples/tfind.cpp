@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include <tessel/tessel.h>
@@ -23,6 +24,7 @@ enum OptionId {
     optCount,
     optTrace,
     optPath,
+    optJobs,
     optHelp
 };
 
@@ -30,6 +32,7 @@ option options[] = {
     {0, optLong, "long", "long", "size, date and time (UTC) and attributes too"},
     {0, optHuman, "h", "h", "long-form sizes in K, M, G (powers of 1024)"},
     {2, optDepth, "depth", "depth N", "search N levels (1: the start directory only)"},
+    {2, optJobs, "j", "j N", "read directories ahead on N threads (0 or 1: none)"},
 #ifndef _WIN32
     {0, optPosix, "posix", "posix", "POSIX paths, /usr/include/x.h (the default)"},
     {0, optNative, "native", "native", "print the library's paths, C:\\usr\\include\\x.h"},
@@ -50,7 +53,9 @@ const Program program = {
     "PATTERN is a wildcard that ignores case: * any run of characters, ?\n"
     "one character, [a-z] one of a set, [a-z]+3 one to three of a set.\n"
     "A PATTERN without a wildcard finds every entry of that name. Without\n"
-    "an operand, tfind lists everything below the current directory.",
+    "an operand, tfind lists everything below the current directory.\n"
+    "Directories are read ahead on one thread per processor unless -j says\n"
+    "otherwise; the output is the same, in the same order, either way.",
     "Exit status:\n"
     "  0 when every start directory was searched whole, 1 when a subdirectory\n"
     "  could not be read (each is named on stderr, and the walk goes on), 2 on\n"
@@ -153,6 +158,9 @@ int main(int, char** argv) {
 #endif
     int count = 0;
     unsigned depth = 0;
+    // Read-ahead threads: one per processor by default; one thread reading
+    // ahead of the walk on a single processor gains nothing.
+    long jobs = static_cast<long>(std::thread::hardware_concurrency());
     std::vector<CString> patterns;
     int index = 1;
     for (int id; (id = readOption(program, index, argv)) != -1;) {
@@ -170,6 +178,14 @@ int main(int, char** argv) {
                     optionError(program, "depth %s is not a number of levels",
                                 static_cast<const char*>(getoptArg));
                 depth = static_cast<unsigned>(n);
+                break;
+            }
+            case optJobs: {
+                char* end = nullptr;
+                jobs = std::strtol(getoptArg, &end, 10);
+                if (getoptArg.length() == 0 || *end != '\0' || jobs < 0)
+                    optionError(program, "-j %s is not a number of threads",
+                                static_cast<const char*>(getoptArg));
                 break;
             }
             case optPosix:
@@ -200,6 +216,8 @@ int main(int, char** argv) {
     if (patterns.empty()) patterns.push_back(CString("*"));  // the current directory
 
     Finder finder(format, posix);
+    if (jobs > FileTreeWalker::maxReadAhead) jobs = FileTreeWalker::maxReadAhead;
+    finder.setReadAhead(jobs > 1 ? static_cast<int>(jobs) : 0);
     int ok = 1;
     for (const CString& pattern : patterns)
         ok = search(finder, pattern, depth, posix) && ok;
