@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tessel's matching beside the C and C++ libraries, one loop body per
 // workload and one line per implementation, each checking its result
 // inside the timed loop against an answer computed before timing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry names for the benchmarks, from /usr or generated.
 #include "names.h"
 

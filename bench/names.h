@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry names for the benchmarks: a real listing when there is one.
 #ifndef TESSEL_BENCH_NAMES_H
 #define TESSEL_BENCH_NAMES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One pathological input, matched once by the bounded matcher (through the
 // public RegExp) or by the plain backtracker, and the time it took:
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The API reference: the docs target runs Doxygen over the public headers
 # when Doxygen (and awk, for the header filter) can be found. Any warning
 # fails it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installation: the shared library, the headers, a CMake package, tessel.pc
 # and, for each package, its copyright and changelog. Every rule names the
 # component it belongs to, so that the packages split the way Debian splits

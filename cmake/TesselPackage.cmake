@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Packages: cpack makes one .tar.gz of everything the install step puts in
 # place and, on Linux, three Debian packages split by install component:
 #   libtessel0.2   the shared library (named after its SONAME)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # tessel_warnings(target): the project's warning flags, as errors when asked.
 function(tessel_warnings target)
     if(MSVC)

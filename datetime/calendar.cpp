@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date as a calendar value: the exported tables, the calendar rules, the
 // numeric and clock constructors, arithmetic, comparison and the weekday.
 #include <ctime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar constants the date module works with.
 #ifndef TESSEL_DATETIME_CALENDAR_H
 #define TESSEL_DATETIME_CALENDAR_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date formatting: the short numeric form, the long form with weekday and
 // ordinal day, the weekday and month names, and the ordinal suffix.
 #include "datetime/calendar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date parsing: the five static date expressions, the readers of the forms
 // they accept, the month-name lookup and the validity tests on text.
 //

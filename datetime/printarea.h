@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PrintArea: where a date or a time prints its text, on the stack, before it
 // becomes a CString.
 #ifndef TESSEL_DATETIME_PRINTAREA_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The build-time text settings of the date and time modules.
 #ifndef TESSEL_DATETIME_SETTINGS_H
 #define TESSEL_DATETIME_SETTINGS_H

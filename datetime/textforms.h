@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal interface of the date and time readers: which form a text is in,
 // found by searching the static expressions or by a scan that gives the
 // same answer, and what the text holds.

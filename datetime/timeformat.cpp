@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time formatting: the short and long text forms on the build's clock.
 #include "datetime/printarea.h"
 #include "datetime/settings.h"

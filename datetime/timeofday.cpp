@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time as a value: the constructors from numbers and from the clock,
 // arithmetic, comparison and the parts of the count.
 #include <ctime>

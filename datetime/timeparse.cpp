@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time text: the four static time expressions, and Time(const CString&),
 // which reads a text they recognise.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // callStack: the chain of call-stack records and its dump to "Call Stack".
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The condition checks: log, dump and end the process on failure.
 #include "tessel/conditio.h"
 

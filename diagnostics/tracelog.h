@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal access to the trace log's stream, for tests.
 #ifndef TESSEL_DIAGNOSTICS_TRACELOG_H
 #define TESSEL_DIAGNOSTICS_TRACELOG_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tracer: the trace log, written to "trace.log" one line at a time.
 #include "tessel/tracer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // getRCSVersion: the version number of an RCS keyword string.
 #include "tessel/version.h"
 

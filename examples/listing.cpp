@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry lines shared by the example programs tfind and tlist.
 #include "listing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry lines shared by the example programs tfind and tlist: attribute
 // letters, the long line of an entry, sizes the short way, names in drive or
 // POSIX form, and the test that a directory can be read.

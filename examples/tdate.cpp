@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tdate: reads dates and times in every form the library knows, from its
 // arguments or its standard input, and prints each in the short and the
 // long form; also counts the days between two dates and moves a date by a

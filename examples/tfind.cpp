@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tfind: finds files by a wildcard path (tfind [options] PATH/PATTERN) and
 // prints their full names; walks the tree with FileTreeWalker and reads its
 // command line with getopt.

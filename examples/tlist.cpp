@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tlist: lists the entries of one directory that match a wildcard
 // (tlist [options] PATH/PATTERN), sorted by name, size or date.
 #include <cstdio>

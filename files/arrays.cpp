@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry arrays the library exports: Array<Dirent> and SortableArray<Dirent>.
 //
 // dir.h declares both instantiations extern with TESSEL_API before any use,

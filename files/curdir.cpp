@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The current drive and directory: queryCurrentDisk, queryCurrentDir,
 // changeDir and isDir, and the visit of a directory that isDir and the
 // Directory constructor share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal: visiting a directory for a moment to read its full name back.
 #ifndef TESSEL_FILES_CURDIR_H
 #define TESSEL_FILES_CURDIR_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dirent: a directory entry, its packed stamp and its comparisons.
 #include <cstdint>
 #include <cstdlib>

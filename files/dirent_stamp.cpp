@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Date and Time a Dirent makes from its packed stamp.
 #include <cstddef>
 #include <new>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What platform records tell: the packed stamp's fields, and whether a walk
 // enters an entry.
 #include "files/entry.h"

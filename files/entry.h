@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal: what a platform record tells of its entry.
 #ifndef TESSEL_FILES_ENTRY_H
 #define TESSEL_FILES_ENTRY_H

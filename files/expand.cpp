@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Path expansion and splitting: splitPath and expandDir.
 //
 // splitPath makes a path as a user types it absolute (drive, current

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Directory: naming a directory, filling and sorting its listing, and the
 // names of its entries.
 #include <cstring>

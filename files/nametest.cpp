@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NameTest: direct tests of the wildcards "*" and "*TAIL", the expression
 // for the rest.
 #include "files/nametest.h"

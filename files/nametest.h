@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal: whether an entry name matches a wildcard, decided directly for
 // the common forms and by the wildcard's expression otherwise.
 #ifndef TESSEL_FILES_NAMETEST_H

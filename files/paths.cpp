@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Path names: the native separator, separator conversion and mergePath.
 #include <cstdlib>
 #include <cstring>

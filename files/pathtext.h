@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal: path texts joined and converted in one allocation.
 #ifndef TESSEL_FILES_PATHTEXT_H
 #define TESSEL_FILES_PATHTEXT_H

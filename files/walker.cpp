@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FileTreeWalker: the depth-first walk over a directory tree and its hooks.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FileExp2RegExp: translates a file-name wildcard into an anchored,
 // ignore-case regular expression.
 #include <cstdlib>

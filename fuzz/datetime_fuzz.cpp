@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: reads arbitrary bytes as date and time texts and checks
 // that what they give is consistent: a date is valid exactly when the text
 // tests valid, a valid date prints and reads back to itself with a month of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: parses arbitrary word vectors against arbitrary option
 // tables, quietly (getoptError 0), with SWITCHCHAR set, unset and changed
 // between calls, and with the index moved by the caller between calls. Every

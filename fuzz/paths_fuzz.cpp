@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: feeds arbitrary texts with both separators through the
 // path functions (nativePathName, mergePath, splitPath, expandDir, isDir)
 // on a small fixture tree, with PATHSEP unset, "/", "\" and odd values, and

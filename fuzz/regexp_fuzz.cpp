@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: compiles arbitrary bytes as a pattern (through the
 // object, with and without ignore-case, into tight caller buffers, and as a
 // wildcard) and matches the results against arbitrary subjects. Every

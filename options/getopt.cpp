@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // getopt and isSwitch: the option parser, its exported data and its scan
 // position.
 //

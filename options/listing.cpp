@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // printOptions: the help listing of an option table.
 #include <cstdio>
 

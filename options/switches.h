@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The switch characters shared by the option parser and the option listing.
 #ifndef TESSEL_OPTIONS_SWITCHES_H
 #define TESSEL_OPTIONS_SWITCHES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The count of failed ways back, shared by both backends' ways back.
 #include "platform/curdir.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform layer's way back to the current directory: saving the
 // process's current directory and returning to it exactly.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform layer: directory enumeration and the current directory.
 //
 // The files family reaches the operating system only through the table of

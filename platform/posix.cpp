@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The POSIX backend of the platform layer: drive C: is the file system root.
 //
 // Paths come in the drive-letter form ("C:\usr\include", "C:x", "\x", "x",

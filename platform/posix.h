@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system calls of the POSIX backend, replaceable by tests.
 #ifndef TESSEL_PLATFORM_POSIX_H
 #define TESSEL_PLATFORM_POSIX_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The POSIX way back to the current directory: held open, returned to with
 // fchdir.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Packing of last-write times into the 16-bit date and time words.
 #include "platform/platform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows headers as the Windows backend includes them: the lean set,
 // without the min and max macros.
 #ifndef TESSEL_PLATFORM_WIN32_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows backend of the platform layer: the Win32 calls themselves.
 #include "platform/win32.h"
 

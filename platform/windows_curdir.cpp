@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows way back to the current directory: kept by name, as the API
 // works, and returned to with SetCurrentDirectoryA, whose result is checked.
 #include "platform/win32.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How an object keeps its program (a header of facts before the program's
 // bytes), and RegExpAccess, what the library's date and time readers may do
 // with a RegExp beyond its public interface.

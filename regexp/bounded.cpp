@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bounded matcher: the plain backtracking order, with a memory of the
 // (re-entry point, subject position) pairs it has tried, for programs
 // without back-references.

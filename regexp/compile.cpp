@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RegExp::compile: translates a pattern into the byte program, one pass, no
 // allocation, never writing past the caller's end position.
 #include <cstring>

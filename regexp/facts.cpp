@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // factsOf: one walk over a program for what every search of it needs.
 #include "regexp/facts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ProgramFacts: what a search needs to know of a program that no subject
 // changes, found by one walk over it.
 #ifndef TESSEL_REGEXP_FACTS_H

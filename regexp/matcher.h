@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal interface of the matchers: the plain backtracker (the reference),
 // the bounded one, the search that chooses between them, and what all of
 // them share (case folding, one-character elements).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opcodes and layout of the compiled byte program, shared by the compiler,
 // the matcher and the object.
 #ifndef TESSEL_REGEXP_OPCODES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plain backtracker: tries closures longest first and backs off, with no
 // memory of what it has tried. It is the reference the bounded matcher is
 // tested against, and it runs programs with back-references, whose outcome

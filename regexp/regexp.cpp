@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RegExp as a value: construction, copies, assignment, matching, and
 // CString::operator==(RegExp&).
 #include "tessel/regexp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search behind RegExp::match, step and advance: quick tests that rule
 // out a subject or a start position, and the choice between the plain, the
 // memoising and the lockstep matcher.

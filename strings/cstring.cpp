@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CString: construction, assignment, indexing, comparison, concatenation
 // and searching.
 #include "tessel/cstring.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Case folding shared by the case-insensitive searches.
 #ifndef TESSEL_STRINGS_FOLD_H
 #define TESSEL_STRINGS_FOLD_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six comparison operators of a value class, written once over a
 // three-way comparison.
 #ifndef TESSEL_STRINGS_RELATIONS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // strchri: the first case-insensitive occurrence of a character.
 #include "tessel/strchri.h"
 

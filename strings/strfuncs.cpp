@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The free string functions: copying, upper-casing, formatting, trimming.
 #include <cstdarg>
 #include <cstdio>

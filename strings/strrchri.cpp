@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // strrchri: the last case-insensitive occurrence of a character.
 #include "tessel/strrchri.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // strstri: the first case-insensitive occurrence of a text.
 #include "tessel/strstri.h"
 

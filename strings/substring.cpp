@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SubCString: reading a range of a CString and writing it back.
 #include <algorithm>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The listing workload as scandir + alphasort with an fstatat of each
 // entry (the facts a tessel entry holds), then the name and size of every
 // entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The listing workload with tessel: Directory fill of "*" and sort(), then
 // the name and size of every entry.
 //

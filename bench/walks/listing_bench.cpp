@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In-process loops over one large directory: tessel's Directory fill of "*"
 // and sort() beside scandir + alphasort with an fstatat of each entry, the
 // same loop body shape for both. The directory is named by the environment

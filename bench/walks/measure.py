@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The walks and listings area of bench/compare: tessel's walker and
 listing beside find, std::filesystem, plain readdir loops, scandir and ls,
 and its read-ahead beside bfs and fd with a cold and a warm page cache, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every walk program of the benchmark prints, so that all print the
 // same facts in the same way: the full name and size of each reported
 // entry, and for the every-entry walk also its last-write stamp as one

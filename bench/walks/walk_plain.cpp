@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk workloads as plain C loops over opendir/readdir and fstatat,
 // each directory opened relative to its parent.
 //

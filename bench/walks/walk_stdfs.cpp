@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk workloads with std::filesystem::recursive_directory_iterator,
 // asking the same facts as tessel's walker: the full name and size of every
 // *.h, or the full name, size and last-write time of every entry. Links are

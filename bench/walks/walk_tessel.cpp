@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk workloads with tessel's FileTreeWalker.
 //
 //   walk_tessel h DIR [N]      full name and size of every *.h below DIR

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiles tessel for 64-bit Windows with MinGW-w64 (the POSIX-thread
 # flavour of the compilers). Both compilers are named: GoogleTest, built from
 # source beside the tests, has C parts that would otherwise go to the host's

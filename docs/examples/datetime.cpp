@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dates and times: the text forms, arithmetic, weekdays, and text that is
 // no time.
 #include <cstdio>

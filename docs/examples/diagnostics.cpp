@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Diagnostics: the trace log, call-stack records, a condition check that
 // holds, and version numbers from RCS keyword strings.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files and directories: path names, a sorted directory listing and a
 // tree walk, on a small tree made in the current directory.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Options: a table, abbreviations, both switch characters, the three
 // argument styles and a quiet failure.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // On POSIX: drive-letter names of POSIX paths and back, and entry stamps in
 // UTC beside the local clock. Built on POSIX systems only.
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tessel in a few lines: a wildcard walk over a small tree, and a date.
 #include <cstdio>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Regular expressions: matching, the match position, wildcards and the
 // error numbers of patterns that do not compile.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Strings: CString values, 1-based positions, substrings written back,
 // formatting and the case-insensitive searches.
 #include <cstdio>

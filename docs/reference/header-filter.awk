@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Reads a public header for Doxygen. The headers carry plain // comments, a
 # block right above what it describes; this filter turns such a block into
 # a documentation comment (the file's first block into the file's

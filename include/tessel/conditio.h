@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // conditio: condition checks that record a failure in the trace log and
 // the call-stack dump, then end the process with status 1.
 #ifndef TESSEL_CONDITIO_H

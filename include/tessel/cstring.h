@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CString, the library's string value, with SubCString and the free string
 // functions built on it.
 #ifndef TESSEL_CSTRING_H

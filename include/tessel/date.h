@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date: a calendar date from 1 January 1970 to 31 December 2058, with its
 // parsing from and formatting to text, and systemDate.
 #ifndef TESSEL_DATE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dir module: wildcard conversion, path names, the current drive and
 // directory, directory entries and listings, path expansion and the file
 // tree walker.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Member definitions of the entry array templates, included by dir.h.
 //
 // The library instantiates Array<Dirent> and SortableArray<Dirent> once and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Export macro for the public API of the tessel shared library.
 //
 // Everything is hidden by default; TESSEL_API marks the classes, functions

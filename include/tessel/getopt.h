@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // getopt: the command-line option parser and the option listing.
 //
 // Options are argument words that begin with a switch character: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RegExp: a regular expression compiled into a compact byte program and
 // matched with backtracking.
 //

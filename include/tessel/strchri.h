@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // strchri: case-insensitive strchr.
 #ifndef TESSEL_STRCHRI_H
 #define TESSEL_STRCHRI_H

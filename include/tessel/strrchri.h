@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // strrchri: case-insensitive strrchr.
 #ifndef TESSEL_STRRCHRI_H
 #define TESSEL_STRRCHRI_H

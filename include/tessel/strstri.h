@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // strstri: case-insensitive strstr.
 #ifndef TESSEL_STRSTRI_H
 #define TESSEL_STRSTRI_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tessel: every public header of the library.
 #ifndef TESSEL_TESSEL_H
 #define TESSEL_TESSEL_H

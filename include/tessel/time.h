@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time: a time of day as a count of seconds, with its parsing from and
 // formatting to text, and systemTime.
 #ifndef TESSEL_TIME_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tracer and callStack: the trace log "trace.log" and the call-stack
 // records dumped to "Call Stack", both in the current directory.
 #ifndef TESSEL_TRACER_H

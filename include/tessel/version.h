@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // version: version numbers read from RCS keyword strings.
 #ifndef TESSEL_VERSION_H
 #define TESSEL_VERSION_H

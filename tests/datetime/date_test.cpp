@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the date module: calendar, arithmetic, parsing of the month-name
 // forms, formatting that does not depend on the date order, and the local
 // date. The numeric forms, which do, are tested in settings_test.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LocalZone: sets the TZ environment variable for the life of a test, so
 // that the local calendar and clock are known, and restores it afterwards.
 #ifndef TESSEL_TESTS_DATETIME_LOCAL_ZONE_H

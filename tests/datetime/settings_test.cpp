@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the text forms that depend on the build-time settings: the
 // numeric date form (read and printed), the long date form and the printed
 // clock. This file is compiled once per configuration; TESSEL_DATE_ORDER and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two routes of the date and time readers compared: the scan the library
 // takes while its static expressions hold their own patterns, and the search
 // through each expression in turn, the reference. For hand-picked and

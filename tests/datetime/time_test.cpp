@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the time module: the count and its parts, arithmetic, parsing,
 // and the local time. The printed forms, which depend on the clock the
 // library is built with, are tested in settings_test.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the condition checks; the failing ones run in child processes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the trace log and the call-stack records.
 #include <gtest/gtest.h>
 

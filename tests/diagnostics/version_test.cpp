@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the version numbers read from RCS keyword strings.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # check_blocks.sh ROOT GUIDE... [--sourced-only GUIDE...]: every fenced code
 # block of each guide must follow a line "<!-- from: PATH -->" and hold
 # exactly the file ROOT/PATH, a program, its expected output or a session

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Script run by the guide example tests: runs PROGRAM in WORK_DIR and
 # compares its standard output with EXPECTED, line endings aside; the exit
 # status must be 0.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # compare_find.sh BINDIR WORKDIR [EMULATOR...]: tfind and find must name the
 # same entries of the demo tree (in any order), for a whole walk, a wildcard,
 # a depth limit and the sizes of the files of the long form (a sparse file

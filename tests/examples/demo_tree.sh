@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Makes the demo tree the example sessions and the find comparison run on:
 # demo_tree ROOT makes ROOT/demo with files of known sizes and stamps.
 demo_tree() {

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # run_session.sh [--unprivileged] SESSION BINDIR WORKDIR [EMULATOR...]:
 # replays a session transcript; with EMULATOR (a cross build: one or more
 # words) the programs run through it. Each line "$ command" is run by sh in

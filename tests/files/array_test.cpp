@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the entry arrays: bounds, growth in both directions, erasure,
 // assignment and the random-pivot sort, over a counted element type and
 // over Dirent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the current drive and directory: queryCurrentDisk,
 // queryCurrentDir, changeDir and isDir, on a fixture tree; and of every
 // operation that enters a directory for a moment always coming back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of Dirent: fields, packed stamps as Date and Time, the kept
 // objects across copies, and the comparisons.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of splitPath and expandDir on a fixture tree, with the current
 // directory inside it.
 #include <gtest/gtest.h>

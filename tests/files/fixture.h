@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fixture trees for the files tests: a fresh directory under the platform's
 // temporary directory, removed afterwards, and a guard that puts the current
 // directory back. Paths are spelled the way the library reports them: with

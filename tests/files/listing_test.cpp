@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of Directory: resolving names, filling by wildcard in a normal
 // directory and in the root, sorting, entry names and stamps.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the direct name test: it answers as the wildcard's expression
 // does, for the forms it decides itself and for the rest.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the path names: pathSeparator, the separator conversions and
 // mergePath, under the default separator and under PATHSEP.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the POSIX platform layer: enumeration order, attribute words,
 // sizes, packed stamps, the current directory, and injected failures.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the packed last-write stamps the platform's enumeration delivers,
 // on every backend: UTC, two-second grain, and clamping at the ends of what
 // the words can hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of FileTreeWalker: the order of hooks, depth limits, stopping,
 // links and their cycles, failures, and a walk of a few thousand files
 // checked against std::filesystem.

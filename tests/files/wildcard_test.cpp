@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of FileExp2RegExp: the translation table and whole-name,
 // ignore-case matching.
 #include <gtest/gtest.h>

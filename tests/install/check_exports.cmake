@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Script run by the install.exports test: the shared library's dynamic
 # symbol table holds the public API only, no internals and no standard
 # library instantiations.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Script run by the install.consumer test; see CMakeLists.txt beside it.
 include(${CMAKE_CURRENT_LIST_DIR}/consumers.cmake)
 

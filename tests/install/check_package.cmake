@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Script run by the install.package test: cpack makes three Debian packages
 # and one .tar.gz. The run-time package holds the library, the development
 # package the headers, the link, the CMake package and tessel.pc, the tools

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers of the install and package tests: run(command...) and
 # check_consumers(prefix work_dir), which builds the consumer program against
 # the tree installed at prefix, once through find_package(tessel) and once

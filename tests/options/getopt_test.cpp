@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the option parser and the option listing.
 #include <gtest/gtest.h>
 

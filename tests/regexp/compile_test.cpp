@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of RegExp::compile: the bytes of the program, the anchored flag,
 // the buffer bounds and every error code.
 #include <gtest/gtest.h>

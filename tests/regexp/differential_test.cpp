@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differential test of the matchers: generated expressions and wildcards,
 // with and without ignore-case, over generated subjects. The plain
 // backtracker, run as the library always ran it (on an upper-cased copy when

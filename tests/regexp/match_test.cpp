@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the matcher: leftmost start, greedy closures that back off,
 // counts, classes, groups and back-references.
 #include <gtest/gtest.h>

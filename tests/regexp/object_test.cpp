@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the RegExp object: ownership of its program, copies, assignment,
 // ignore-case and the match positions in the caller's text.
 #include <gtest/gtest.h>

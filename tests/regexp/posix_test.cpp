@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differential test against the C library's POSIX basic expressions: on
 // generated patterns in the syntax both share, RegExp and regcomp/regexec
 // agree on whether a match exists and where the leftmost one starts.

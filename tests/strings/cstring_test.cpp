@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of CString: construction, lengths, indexing, assignment,
 // comparison, concatenation and searching.
 #include <gtest/gtest.h>

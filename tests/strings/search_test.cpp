@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the case-insensitive searches strchri, strrchri and strstri.
 #include <gtest/gtest.h>
 

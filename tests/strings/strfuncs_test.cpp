@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the free string functions.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of SubCString: reading a range and writing it back.
 #include <gtest/gtest.h>
 

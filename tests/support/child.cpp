@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test support: child processes through death tests, and scratch directories.
 #include "child.h"
 

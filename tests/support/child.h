@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test support: running code in a child process, and a scratch directory.
 #ifndef TESSEL_TESTS_SUPPORT_CHILD_H
 #define TESSEL_TESTS_SUPPORT_CHILD_H

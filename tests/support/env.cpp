@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test support: environment variables through the runtime of each platform.
 #include "env.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test support: setting and clearing environment variables on every platform.
 #ifndef TESSEL_TESTS_SUPPORT_ENV_H
 #define TESSEL_TESTS_SUPPORT_ENV_H

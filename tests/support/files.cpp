@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test support: scratch directories and file times on each platform.
 #include "files.h"
 

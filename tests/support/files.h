@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test support: scratch directories under the platform's temporary
 // directory, and setting a file's last-write time.
 #ifndef TESSEL_TESTS_SUPPORT_FILES_H

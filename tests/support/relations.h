@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helper: checks all six comparison operators of a pair at once.
 #ifndef TESSEL_TESTS_SUPPORT_RELATIONS_H
 #define TESSEL_TESTS_SUPPORT_RELATIONS_H

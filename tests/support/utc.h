@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test support: conversions between calendar fields and POSIX time in UTC,
 // computed here so that no platform's runtime (timegm, gmtime_r) is needed.
 #ifndef TESSEL_TESTS_SUPPORT_UTC_H
