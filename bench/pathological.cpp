@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
             std::vector<char> program(2000, '\0');
             RegExp scratch;
             scratch.compile(text, program.data(), program.data() + 1999, '\0');
-            tessel_detail::MatchSpan span;
-            result = tessel_detail::plainStep(seen, program.data(), text[1] == '^', false, true,
+            detail::MatchSpan span;
+            result = detail::plainStep(seen, program.data(), text[1] == '^', false, true,
                                               span);
         } else if (c.wildcard) {
             RegExp r = FileExp2RegExp(c.wildcard);

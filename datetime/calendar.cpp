@@ -9,11 +9,11 @@
 
 namespace tessel {
 
-using tessel_detail::commonMonthDays;
-using tessel_detail::daysInWeek;
-using tessel_detail::firstYear;
-using tessel_detail::lastYear;
-using tessel_detail::monthsInYear;
+using detail::commonMonthDays;
+using detail::daysInWeek;
+using detail::firstYear;
+using detail::lastYear;
+using detail::monthsInYear;
 
 namespace {
 
@@ -121,7 +121,7 @@ namespace {
 // compareDays(a, b): the day numbers of a and b compared, signed; so the
 // invalid date equals every other and is below every valid one.
 int compareDays(const Date& a, const Date& b) {
-    return tessel_detail::threeWay<short>(a, b);
+    return detail::threeWay<short>(a, b);
 }
 
 }  // namespace

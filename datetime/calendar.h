@@ -5,7 +5,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // The exported members Date::startYear, Date::numDays and the rest are
 // writable data for callers; the library's own code uses these fixed copies,
@@ -17,7 +17,7 @@ constexpr int monthsInYear = 12;
 constexpr int daysInWeek = 7;
 constexpr short commonMonthDays[monthsInYear] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

@@ -35,7 +35,7 @@ const char* ordinalSuffix(int day) {
 // text for a month outside 1 to 12 (which a valid date never holds) and for
 // an entry a caller has set to null.
 const char* nameOfMonth(int month) {
-    if (month < 1 || month > tessel_detail::monthsInYear) return "";
+    if (month < 1 || month > detail::monthsInYear) return "";
     const char* name = Date::monthName[month - 1];
     return name ? name : "";
 }
@@ -50,8 +50,8 @@ Date::operator CString() const {
 // and "%s %02d   %s %04d" (or their month-first and year-first orders).
 CString Date::shortCString() const {
     if (dayNumber == 0) return CString();
-    tessel_detail::PrintArea area;
-    if (tessel_detail::dateOrder == 2) {
+    detail::PrintArea area;
+    if (detail::dateOrder == 2) {
         area.number(yearNumber, 4);
         area.literal(separator);
         area.number(monthNumber, 2);
@@ -59,9 +59,9 @@ CString Date::shortCString() const {
         area.number(dayOfMonth, 2);
         return area.result();
     }
-    area.number(tessel_detail::dateOrder == 0 ? monthNumber : dayOfMonth, 2);
+    area.number(detail::dateOrder == 0 ? monthNumber : dayOfMonth, 2);
     area.literal(separator);
-    area.number(tessel_detail::dateOrder == 0 ? dayOfMonth : monthNumber, 2);
+    area.number(detail::dateOrder == 0 ? dayOfMonth : monthNumber, 2);
     area.literal(separator);
     area.number(yearNumber, 4);
     return area.result();
@@ -71,11 +71,11 @@ CString Date::shortCString() const {
 // the first two, as setTH does, so one blank follows it.
 CString Date::longCString() const {
     if (dayNumber == 0) return CString();
-    tessel_detail::PrintArea area;
+    detail::PrintArea area;
     area.text(dayName[dayOfWeek() - 1]);
     area.literal(" ");
     const char* month = nameOfMonth(monthNumber);
-    if (tessel_detail::dateOrder == 0) {
+    if (detail::dateOrder == 0) {
         area.text(month);
         area.literal(" ");
         area.number(dayOfMonth, 2);

@@ -43,7 +43,7 @@ RegExp Date::ddmmmyyFormat4(patterns[4], 0);
 
 namespace {
 
-using tessel_detail::DateText;
+using detail::DateText;
 
 const int formCount = 5;
 
@@ -79,7 +79,7 @@ DateText fromPieces(int form, const Pieces& in) {
         const short first = in.numbers[0];
         const short second = in.numbers[1];
         const short third = in.numbers[2];
-        switch (tessel_detail::dateOrder) {
+        switch (detail::dateOrder) {
             case 0:
                 r.month = first, r.day = second, r.year = third;
                 break;
@@ -243,7 +243,7 @@ bool digits(const char*& p, Pieces& in) {
     }
     in.add(static_cast<short>(value));
     const long n = static_cast<long>(p - start);
-    return n >= 1 && n <= 1 + tessel_detail::openCountExtra;
+    return n >= 1 && n <= 1 + detail::openCountExtra;
 }
 
 // suffix(p): [nstr]\{1\}[dht]\{1\}, moving p past it.
@@ -302,14 +302,14 @@ int scanForm(const char* s, const char*& end, Pieces& in) {
     return formCount;
 }
 
-const tessel_detail::Forms<formCount>& forms() {
-    static const tessel_detail::Forms<formCount> own(dateForms, patterns);
+const detail::Forms<formCount>& forms() {
+    static const detail::Forms<formCount> own(dateForms, patterns);
     return own;
 }
 
 }  // namespace
 
-namespace tessel_detail {
+namespace detail {
 
 bool dateFormsInForce() {
     return forms().inForce();
@@ -333,7 +333,7 @@ DateText readDate(const CString& text, TextRoute route) {
     return readForm(s, searchedForm(text));
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 namespace {
 
@@ -350,7 +350,7 @@ int sameIgnoringCase(const char* a, const char* b) {
 
 }  // namespace
 
-namespace tessel_detail {
+namespace detail {
 
 int nameNumber(const char* name, const char* const* table, int entries) {
     if (!name) return 0;
@@ -361,14 +361,14 @@ int nameNumber(const char* name, const char* const* table, int entries) {
     return 0;
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 namespace {
 
 // monthOf(name): the month Date::monthName gives name, 0 for none.
 short monthOf(const char* name) {
     return static_cast<short>(
-        tessel_detail::nameNumber(name, Date::monthName, tessel_detail::monthsInYear));
+        detail::nameNumber(name, Date::monthName, detail::monthsInYear));
 }
 
 }  // namespace
@@ -376,7 +376,7 @@ short monthOf(const char* name) {
 Date::Date(short day, const char* name, short year) : Date(day, monthOf(name), year) {}
 
 Date::Date(const CString& text) : Date() {
-    const DateText r = tessel_detail::readDate(text);
+    const DateText r = detail::readDate(text);
     if (r.form == DateText::numeric) {
         *this = Date(r.day, r.month, r.year);
     } else if (r.form == DateText::named) {
@@ -385,7 +385,7 @@ Date::Date(const CString& text) : Date() {
 }
 
 int Date::gIsValidDate(const CString& text) {
-    const DateText r = tessel_detail::readDate(text);
+    const DateText r = detail::readDate(text);
     if (r.form == DateText::numeric) return gIsValidDate(r.day, r.month, r.year);
     if (r.form == DateText::named) return gIsValidDate(r.day, r.name, r.year);
     return 0;

@@ -11,7 +11,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // The texts are those sformat would make of "%s" and "%0Nd": the area moves
 // to the heap only when a caller's long name in Date::dayName or monthName
@@ -100,7 +100,7 @@ class PrintArea {
     std::string spill;  // empty, and allocating nothing, until needed
 };
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

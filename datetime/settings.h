@@ -14,7 +14,7 @@ namespace tessel {
 #define TESSEL_CLOCK_HOURS 12
 #endif
 
-namespace tessel_detail {
+namespace detail {
 
 // dateOrder: order of the numeric date form, read and printed:
 // 0 month-day-year, 1 day-month-year, 2 year-month-day.
@@ -25,7 +25,7 @@ constexpr int clockHours = TESSEL_CLOCK_HOURS;
 static_assert(dateOrder >= 0 && dateOrder <= 2, "TESSEL_DATE_ORDER must be 0, 1 or 2");
 static_assert(clockHours == 12 || clockHours == 24, "TESSEL_CLOCK_HOURS must be 12 or 24");
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

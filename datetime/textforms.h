@@ -11,7 +11,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // Forms<N>: a reader's N static expressions, in the order it tries them,
 // beside what copies of them, as the library builds them, hold. The copies
@@ -103,7 +103,7 @@ int nameNumber(const char* name, const char* const* table, int entries);
 // programs and flags, so that the chosen route scans.
 bool dateFormsInForce();
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

@@ -21,7 +21,7 @@ struct ClockHours {
 };
 
 ClockHours clockHoursOf(int h) {
-    if (tessel_detail::clockHours == 24) return {h, ""};
+    if (detail::clockHours == 24) return {h, ""};
     if (h == 0) return {12, "am"};
     if (h == 12) return {12, "pm"};
     if (h > 12) return {h - 12, "pm"};
@@ -31,7 +31,7 @@ ClockHours clockHoursOf(int h) {
 // The text "%02i:%02i[:%02i]<marker>", printed into a stack area.
 CString clockText(const Time& t, bool withSeconds) {
     const ClockHours c = clockHoursOf(t.hours());
-    tessel_detail::PrintArea area;
+    detail::PrintArea area;
     area.number(c.hours, 2);
     area.literal(separator);
     area.number(t.minutes(), 2);

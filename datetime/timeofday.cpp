@@ -76,7 +76,7 @@ namespace {
 
 // compareCounts(a, b): the counts of seconds of a and b compared, signed.
 int compareCounts(const Time& a, const Time& b) {
-    return tessel_detail::threeWay<long>(a, b);
+    return detail::threeWay<long>(a, b);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ RegExp Time::timeFormat2(patterns[1], 0);
 RegExp Time::timeFormat3(patterns[2], 0);
 RegExp Time::timeFormat4(patterns[3], 0);
 
-namespace tessel_detail {
+namespace detail {
 namespace {
 
 const int formCount = 4;
@@ -185,14 +185,14 @@ TimeFields readTime(const CString& text, TextRoute route) {
     return f;
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 // The count is formed modulo 2^32 in unsigned arithmetic: numbers read from
 // a caller's own patterns can be as large as a long holds (a 32-bit long on
 // 64-bit Windows), and a signed product would overflow. Within range the
 // result is the plain sum.
 Time::Time(const CString& text) {
-    using namespace tessel_detail;
+    using namespace detail;
     TimeFields f = readTime(text);
     if ((f.marker == 'p' || f.marker == 'P') && f.hours < 12) f.hours += 12;
     if ((f.marker == 'a' || f.marker == 'A') && f.hours == 12) f.hours = 0;

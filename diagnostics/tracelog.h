@@ -5,14 +5,14 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // restartTraceLog(): closes the trace file and forgets that the log has
 // started, as if the library had just been loaded: the next line written
 // empties "trace.log" and writes the header again.
 void restartTraceLog();
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

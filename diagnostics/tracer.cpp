@@ -47,7 +47,7 @@ std::FILE* openTraceFile() {
 
 }  // namespace
 
-void tessel_detail::restartTraceLog() {
+void detail::restartTraceLog() {
     if (traceFile) std::fclose(traceFile);
     traceFile = nullptr;
     started = false;

@@ -18,8 +18,8 @@
 
 namespace tessel {
 
-using tessel_platform::operations;
-using tessel_platform::ReturnPoint;
+using platform::operations;
+using platform::ReturnPoint;
 
 namespace {
 
@@ -98,13 +98,13 @@ int changeDir(const CString& path) {
 int isDir(const CString& path, CString& fullName) {
     const CString target = copyOf(path);  // path may be fullName itself
     const char drive = target.length() >= 2 && target[2] == ':' ? target[1] : 0;
-    const CString entered = tessel_detail::visitDirectory(target, drive, changeDir);
+    const CString entered = detail::visitDirectory(target, drive, changeDir);
     if (entered.length() == 0) return 0;
     fullName = entered;
     return 1;
 }
 
-namespace tessel_detail {
+namespace detail {
 
 CString visitDirectory(const CString& path, char drive, int (*enter)(const CString&),
                        bool* refused) {
@@ -171,6 +171,6 @@ CString resolveDirectory(const CString& path, char drive) {
     return name;
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel

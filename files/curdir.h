@@ -8,15 +8,15 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // WayBackWatch: whether a way back failed during an operation made of
 // several visits (the later ones then started from the wrong directory, so
 // the operation must fail as a whole).
 class WayBackWatch {
   public:
-    WayBackWatch() : start(tessel_platform::failedReturns) {}
-    bool lost() const { return tessel_platform::failedReturns != start; }
+    WayBackWatch() : start(platform::failedReturns) {}
+    bool lost() const { return platform::failedReturns != start; }
 
   private:
     unsigned long start;
@@ -51,7 +51,7 @@ bool absolutePath(CString path, CString& out);
 // lost, an entered directory whose name cannot be read back).
 CString resolveDirectory(const CString& path, char drive);
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

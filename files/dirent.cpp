@@ -115,7 +115,7 @@ void quickSort(Keyed* table, long long first, long long last) {
 
 }  // namespace
 
-namespace tessel_detail {
+namespace detail {
 
 void sortByName(Dirent** table, int count) {
     bool whole = true;  // every slot holds an entry
@@ -137,12 +137,12 @@ void sortByName(Dirent** table, int count) {
     std::free(keyed);
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 Dirent::Dirent()
     : entrySize(0),
-      packedDate(tessel_detail::unpackDate(0)),
-      packedTime(tessel_detail::unpackTime(0)),
+      packedDate(detail::unpackDate(0)),
+      packedTime(detail::unpackTime(0)),
       entryMode(0),
       entrySizeHigh(0),
       ownerDir(nullptr),
@@ -162,7 +162,7 @@ Dirent::Dirent(Directory* dir, const CString& name, FDATE date, FTIME time, unsi
       cachedTime(nullptr) {}
 
 void Dirent::set(Directory* dir, const char* name, FDATE date, FTIME time,
-                 const tessel_platform::EntrySize& size, unsigned long mode) {
+                 const platform::EntrySize& size, unsigned long mode) {
     dropCache();
     entryName = name;
     entrySize = static_cast<unsigned int>(size.whole);

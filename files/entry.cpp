@@ -7,9 +7,9 @@
 
 namespace tessel {
 
-using tessel_platform::FindRecord;
+using platform::FindRecord;
 
-namespace tessel_detail {
+namespace detail {
 
 FDATE unpackDate(unsigned short w) {
     FDATE d;
@@ -29,10 +29,10 @@ FTIME unpackTime(unsigned short w) {
 
 bool isDirectoryToEnter(const FindRecord& r) {
     const bool directory = r.complete ? (r.attributes & 0x410) == 0x10
-                                      : r.kind == tessel_platform::kindDirectory;
+                                      : r.kind == platform::kindDirectory;
     return directory && std::strcmp(r.name, ".") != 0 && std::strcmp(r.name, "..") != 0;
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel

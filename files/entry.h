@@ -8,7 +8,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // unpackDate(w), unpackTime(w): the bit fields of a packed date or time
 // word (0 gives all fields 0).
@@ -19,9 +19,9 @@ FTIME unpackTime(unsigned short w);
 // directory that is not a link (no reparse-point bit 0x400), other than "."
 // and "..". An incomplete record is judged by what the directory read
 // tells; a record of unknown kind must be completed first.
-bool isDirectoryToEnter(const tessel_platform::FindRecord& record);
+bool isDirectoryToEnter(const platform::FindRecord& record);
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

@@ -47,7 +47,7 @@ int split(CString path, CString& dir, CString& file) {
     const char sep = pathSeparator()[0];
     // Make the path absolute: rooted paths take the drive, others the
     // drive's current directory.
-    if (!tessel_detail::absolutePath(path, path)) return 0;
+    if (!detail::absolutePath(path, path)) return 0;
 
     // Cut at the last separator; the directory part keeps it.
     const int cut = path.posr(sep);
@@ -86,7 +86,7 @@ int split(CString path, CString& dir, CString& file) {
 // the result is 0 with both outputs empty, rather than the path taken from
 // the root. A failed way back gives 0 with both outputs empty too.
 int splitPath(CString path, CString& dir, CString& file) {
-    const tessel_detail::WayBackWatch watch;
+    const detail::WayBackWatch watch;
     const int result = split(path, dir, file);
     if (!watch.lost()) return result;
     dir = CString();
@@ -98,7 +98,7 @@ int splitPath(CString path, CString& dir, CString& file) {
 // directory that can be read) lists nothing, so no run is expanded from it;
 // a failed way back gives the empty string.
 CString expandDir(CString base, CString run) {
-    const tessel_detail::WayBackWatch watch;
+    const detail::WayBackWatch watch;
     const CString expansion = expand(base, run);
     return watch.lost() ? CString() : expansion;
 }

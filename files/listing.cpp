@@ -12,20 +12,20 @@
 
 namespace tessel {
 
-using tessel_platform::FindHandle;
-using tessel_platform::FindRecord;
-using tessel_platform::lookUp;
-using tessel_platform::operations;
+using platform::FindHandle;
+using platform::FindRecord;
+using platform::lookUp;
+using platform::operations;
 
 // The constructor enters the name for a moment to read back the name the
 // platform gives it; a name that cannot be entered keeps its own absolute
 // form (resolveDirectory), so that fill never lists the current directory
 // in place of a mistyped one.
 Directory::Directory(const char* name) : dirPath(name), entries(0, -1, 0) {
-    const tessel_detail::WayBackWatch watch;
+    const detail::WayBackWatch watch;
     if (name == nullptr) dirPath = queryCurrentDir(0);
     const char drive = dirPath.length() > 1 && dirPath[2] == ':' ? dirPath[1] : queryCurrentDisk();
-    dirPath = tessel_detail::resolveDirectory(dirPath, drive);
+    dirPath = detail::resolveDirectory(dirPath, drive);
     if (watch.lost()) dirPath = CString();
 }
 
@@ -41,7 +41,7 @@ int Directory::fill(const char* wildcard) {
     if (dirPath.length() == 0) return size();
     const CString pattern(wildcard);
     RegExp re = FileExp2RegExp(pattern);
-    const tessel_detail::NameTest test(pattern, re);
+    const detail::NameTest test(pattern, re);
     FindRecord r;
     r.namesOnly = true;
     FindHandle h = operations.findFirst(mergePath(dirPath, "*"), &r);
@@ -55,7 +55,7 @@ int Directory::fill(const char* wildcard) {
         if (dot || dotDot) {
             while (more && !lookUp(h, &r))
                 more = operations.findNext(h, &r) != 0;
-            const tessel_platform::EntrySize none;
+            const platform::EntrySize none;
             if (dot && more) append(".", r.date, r.time, none, 0x11);
             if (dotDot && more) append("..", r.date, r.time, none, 0x11);
         }
@@ -70,9 +70,9 @@ int Directory::fill(const char* wildcard) {
 }
 
 void Directory::append(const char* name, unsigned short date, unsigned short time,
-                       const tessel_platform::EntrySize& size, unsigned long mode) {
-    entries[entries.Size()].set(this, name, tessel_detail::unpackDate(date),
-                                tessel_detail::unpackTime(time), size, mode);
+                       const platform::EntrySize& size, unsigned long mode) {
+    entries[entries.Size()].set(this, name, detail::unpackDate(date),
+                                detail::unpackTime(time), size, mode);
 }
 
 void Directory::sort(int (*f)(const Dirent*, const Dirent*)) {
@@ -91,9 +91,9 @@ CString Dirent::fullName() const {
     const char* sep = pathSeparator();
     const int n = path.length();
     const bool joined = n > 0 && path[n] == sep[0];
-    const tessel_detail::PathPiece pieces[] = {
+    const detail::PathPiece pieces[] = {
         {path, n}, {joined ? "" : sep, -1}, {entryName, entryName.length()}};
-    return tessel_detail::joinConverted(pieces, 3, sep[0]);
+    return detail::joinConverted(pieces, 3, sep[0]);
 }
 
 }  // namespace tessel

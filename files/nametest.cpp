@@ -7,7 +7,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 namespace {
 
@@ -53,6 +53,6 @@ bool NameTest::operator()(const char* name) const {
     return std::strcspn(name, "\\/:") == n;
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel

@@ -11,7 +11,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // NameTest: the answer of FileExp2RegExp(wildcard) == name. The wildcards
 // "*" and "*TAIL", where TAIL holds only ASCII letters, digits and . _ - ~
@@ -38,7 +38,7 @@ class NameTest {
     unsigned char tail[tailCapacity];  // upper-cased
 };
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

@@ -22,7 +22,7 @@ void replaceAll(char* text, size_t n, char from, char to) {
 
 }  // namespace
 
-namespace tessel_detail {
+namespace detail {
 
 CString joinConverted(const PathPiece* pieces, int count, char to) {
     // Measure first: the length of each piece and where the text ends.
@@ -64,11 +64,11 @@ CString joinConverted(const PathPiece* pieces, int count, char to) {
     return result;
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 namespace {
 
-using tessel_detail::PathPiece;
+using detail::PathPiece;
 
 // convert(path, from1, from2, to): a copy of path with every from1 and from2
 // replaced by to, up to the first NUL. When to is NUL the text ends there,
@@ -76,7 +76,7 @@ using tessel_detail::PathPiece;
 CString convert(const CString& path, char from1, char from2, char to) {
     if (from1 == '\\' && from2 == '/') {
         const PathPiece piece = {path, -1};
-        return tessel_detail::joinConverted(&piece, 1, to);
+        return detail::joinConverted(&piece, 1, to);
     }
     CString result = copyOf(path);
     char* text = const_cast<char*>(static_cast<const char*>(result));
@@ -127,7 +127,7 @@ CString mergePath(const CString& dir, const CString& name) {
     const char last[2] = {n > 0 ? dir[n] : '\0', '\0'};
     const bool joined = n > 0 && std::strcmp(last, sep) == 0;
     const PathPiece pieces[] = {{dir, n}, {joined ? "" : sep, -1}, {rest, -1}};
-    return tessel_detail::joinConverted(pieces, 3, sep[0]);
+    return detail::joinConverted(pieces, 3, sep[0]);
 }
 
 }  // namespace tessel

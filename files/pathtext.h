@@ -7,7 +7,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // PathPiece: one text to join. A value whose text ends (at a NUL) before
 // its stored length ends the joined text there, as CString concatenation,
@@ -22,7 +22,7 @@ struct PathPiece {
 // first separator. One allocation, for the result.
 CString joinConverted(const PathPiece* pieces, int count, char to);
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

@@ -11,20 +11,20 @@
 
 namespace tessel {
 
-using tessel_platform::FindHandle;
-using tessel_platform::FindRecord;
-using tessel_platform::operations;
+using platform::FindHandle;
+using platform::FindRecord;
+using platform::operations;
 
-namespace tessel_detail {
+namespace detail {
 
 // Prepared: one entry as the walk without read-ahead has it after its
 // look-up: the record's facts, and the name kept in the chunk's text.
 struct Prepared {
     unsigned long attributes;
-    tessel_platform::EntrySize sizeLow;  // the whole size
+    platform::EntrySize sizeLow;  // the whole size
     unsigned short date;
     unsigned short time;
-    tessel_platform::EntryKind kind;
+    platform::EntryKind kind;
     bool complete;
     size_t nameOffset;
     size_t nameLength;
@@ -164,8 +164,8 @@ bool ReadAhead::step(Slot* s, Chunk& chunk, bool& openedNow) {
 // will enter it.
 void ReadAhead::prepare(Slot* s, Chunk& chunk) {
     FindRecord& r = s->record;
-    const bool need = !directTest || r.kind == tessel_platform::kindUnknown || test(r.name);
-    if (need && !tessel_platform::lookUp(s->handle, &r)) return;
+    const bool need = !directTest || r.kind == platform::kindUnknown || test(r.name);
+    if (need && !platform::lookUp(s->handle, &r)) return;
     Prepared p;
     p.attributes = r.attributes;
     p.sizeLow = r.sizeLow;
@@ -472,6 +472,6 @@ bool ReadAhead::room() const {
     return held == 0 || held + chunkSize <= cap;
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel

@@ -40,7 +40,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 struct Slot;
 struct Chunk;
@@ -73,7 +73,7 @@ class ReadAhead {
     // read-ahead would have it after its look-up, into record (name and
     // facts); child is the slot of the directory the entry names when the
     // walk will enter it, else null. false at the end of the directory.
-    bool next(Slot* slot, tessel_platform::FindRecord& record, Slot*& child);
+    bool next(Slot* slot, platform::FindRecord& record, Slot*& child);
     // remaining(slot): the depth counter the slot was prepared for.
     static unsigned int remaining(const Slot* slot);
     // finish(slot): the walk is done with the slot.
@@ -132,7 +132,7 @@ class ReadAhead {
     std::vector<std::thread> threads;
 };
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

@@ -10,9 +10,9 @@
 
 namespace tessel {
 
-using tessel_platform::FindHandle;
-using tessel_platform::FindRecord;
-using tessel_platform::operations;
+using platform::FindHandle;
+using platform::FindRecord;
+using platform::operations;
 
 namespace {
 
@@ -76,7 +76,7 @@ int FileTreeWalker::walk(const char* path, unsigned int depth) {
     unsigned int counter = depth;
     // The expression is this call's own, so the common wildcards may be
     // tested without it (its match positions are never read).
-    return walkFrom(copyOf(dirPath), tessel_detail::NameTest(file, re), counter);
+    return walkFrom(copyOf(dirPath), detail::NameTest(file, re), counter);
 }
 
 // doWalk tests each name before it makes an entry and looks an entry up
@@ -86,7 +86,7 @@ int FileTreeWalker::walk(const char* path, unsigned int depth) {
 int FileTreeWalker::doWalk(const CString dir, RegExp& re, unsigned int& depth) {
     // The caller's expression runs on every name: its match positions stay
     // those of the last name tested.
-    return walkFrom(dir, tessel_detail::NameTest(re), depth);
+    return walkFrom(dir, detail::NameTest(re), depth);
 }
 
 // search opens each subdirectory from the enumeration of its parent, which
@@ -97,7 +97,7 @@ int FileTreeWalker::doWalk(const CString dir, RegExp& re, unsigned int& depth) {
 // searching and dirFinished. The start directory always gets both. An
 // entry the parent's read named a file is never entered, even when a
 // directory has taken its place since.
-int FileTreeWalker::search(const CString& dir, const tessel_detail::NameTest& test,
+int FileTreeWalker::search(const CString& dir, const detail::NameTest& test,
                            unsigned int& depth, FindHandle parent) {
     FindRecord r;
     r.namesOnly = true;
@@ -111,18 +111,18 @@ int FileTreeWalker::search(const CString& dir, const tessel_detail::NameTest& te
     if (h != nullptr) {
         do {
             const bool report = test(r.name);
-            if ((report || r.kind == tessel_platform::kindUnknown) &&
-                !tessel_platform::lookUp(h, &r))
+            if ((report || r.kind == platform::kindUnknown) &&
+                !platform::lookUp(h, &r))
                 continue;
             if (report) {
                 Dirent entry;
-                entry.set(this, r.name, tessel_detail::unpackDate(r.date),
-                          tessel_detail::unpackTime(r.time), r.sizeLow, r.attributes);
+                entry.set(this, r.name, detail::unpackDate(r.date),
+                          detail::unpackTime(r.time), r.sizeLow, r.attributes);
                 result = found(entry) != 0 ? 1 : 0;
             }
             // Links and junctions (0x400) are reported but not entered, so
             // a cycle of links cannot make the walk endless.
-            if (result != 0 && tessel_detail::isDirectoryToEnter(r)) {
+            if (result != 0 && detail::isDirectoryToEnter(r)) {
                 --depth;
                 if (depth != 0) result = search(mergePath(dirPath, r.name), test, depth, h);
                 ++depth;
@@ -138,15 +138,15 @@ int FileTreeWalker::search(const CString& dir, const tessel_detail::NameTest& te
 // walkFrom uses read-ahead only with a PATHSEP of one separator, so that the
 // workers build each directory's pattern as findFirstIn does, with the
 // separator taken once here.
-int FileTreeWalker::walkFrom(const CString& dir, const tessel_detail::NameTest& test,
+int FileTreeWalker::walkFrom(const CString& dir, const detail::NameTest& test,
                           unsigned int& depth) {
     const char* separator = pathSeparator();
     const char* text = dir;
     if (readAheadWorkers <= 0 || (separator[0] != '\\' && separator[0] != '/') ||
         separator[1] != '\0' || text == nullptr || std::strlen(text) != static_cast<size_t>(dir.length()))
         return search(dir, test, depth, nullptr);
-    tessel_detail::ReadAhead ahead(readAheadWorkers, readAheadLimit, test, separator[0]);
-    tessel_detail::Slot* top = ahead.start(text, depth);
+    detail::ReadAhead ahead(readAheadWorkers, readAheadLimit, test, separator[0]);
+    detail::Slot* top = ahead.start(text, depth);
     return searchAhead(dir, test, depth, ahead, top, true);
 }
 
@@ -156,9 +156,9 @@ int FileTreeWalker::walkFrom(const CString& dir, const tessel_detail::NameTest& 
 // counter differ from the one a slot was prepared for (a hook may reach a
 // counter handed to doWalk), that subdirectory is searched without
 // read-ahead.
-int FileTreeWalker::searchAhead(const CString& dir, const tessel_detail::NameTest& test,
-                                unsigned int& depth, tessel_detail::ReadAhead& ahead,
-                                tessel_detail::Slot* slot, bool top) {
+int FileTreeWalker::searchAhead(const CString& dir, const detail::NameTest& test,
+                                unsigned int& depth, detail::ReadAhead& ahead,
+                                detail::Slot* slot, bool top) {
     bool gone = false;
     const bool opened = ahead.open(slot, gone);
     if (!opened && gone && !top) {
@@ -170,20 +170,20 @@ int FileTreeWalker::searchAhead(const CString& dir, const tessel_detail::NameTes
     searching(dirPath);
     int result = 1;
     FindRecord r;
-    tessel_detail::Slot* child = nullptr;
+    detail::Slot* child = nullptr;
     while (result != 0 && ahead.next(slot, r, child)) {
         if (test(r.name)) {
             Dirent entry;
-            entry.set(this, r.name, tessel_detail::unpackDate(r.date),
-                      tessel_detail::unpackTime(r.time), r.sizeLow, r.attributes);
+            entry.set(this, r.name, detail::unpackDate(r.date),
+                      detail::unpackTime(r.time), r.sizeLow, r.attributes);
             result = found(entry) != 0 ? 1 : 0;
         }
-        if (result != 0 && tessel_detail::isDirectoryToEnter(r)) {
+        if (result != 0 && detail::isDirectoryToEnter(r)) {
             --depth;
             if (depth != 0) {
                 const CString sub = mergePath(dirPath, r.name);
-                if (child != nullptr && tessel_detail::ReadAhead::remaining(child) == depth) {
-                    tessel_detail::Slot* c = child;
+                if (child != nullptr && detail::ReadAhead::remaining(child) == depth) {
+                    detail::Slot* c = child;
                     child = nullptr;
                     result = searchAhead(sub, test, depth, ahead, c, false);
                 } else {

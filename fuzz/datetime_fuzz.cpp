@@ -38,20 +38,20 @@ const int expressionCount = sizeof expressions / sizeof expressions[0];
 // What one route reads from a text, and the positions it leaves, each
 // expression's starting from a place of its own in `before`.
 struct Reading {
-    tessel_detail::TimeFields time;
-    tessel_detail::DateText date;
+    detail::TimeFields time;
+    detail::DateText date;
     const char* positions[2 * expressionCount];
 };
 
 char before[2 * expressionCount];
 
-Reading readBy(const CString& text, tessel_detail::TextRoute route) {
+Reading readBy(const CString& text, detail::TextRoute route) {
     for (int i = 0; i < expressionCount; ++i)
-        tessel_detail::RegExpAccess::recordAnchored(*expressions[i], before + i,
+        detail::RegExpAccess::recordAnchored(*expressions[i], before + i,
                                                     before + expressionCount + i);
     Reading r;
-    r.time = tessel_detail::readTime(text, route);
-    r.date = tessel_detail::readDate(text, route);
+    r.time = detail::readTime(text, route);
+    r.date = detail::readDate(text, route);
     for (int i = 0; i < expressionCount; ++i) {
         r.positions[2 * i] = expressions[i]->FirstMatchingChar();
         r.positions[2 * i + 1] = expressions[i]->LastMatchingChar();
@@ -60,8 +60,8 @@ Reading readBy(const CString& text, tessel_detail::TextRoute route) {
 }
 
 void checkSameRoutes(const CString& text) {
-    const Reading a = readBy(text, tessel_detail::TextRoute::plain);
-    const Reading b = readBy(text, tessel_detail::TextRoute::chosen);
+    const Reading a = readBy(text, detail::TextRoute::plain);
+    const Reading b = readBy(text, detail::TextRoute::chosen);
     check(a.time.hours == b.time.hours && a.time.minutes == b.time.minutes &&
           a.time.seconds == b.time.seconds && a.time.marker == b.time.marker);
     check(a.date.form == b.date.form && a.date.day == b.date.day &&
@@ -76,7 +76,7 @@ void checkSameRoutes(const CString& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const CString text(bytes.c_str());
-    check(tessel_detail::timeFormsInForce() && tessel_detail::dateFormsInForce());
+    check(detail::timeFormsInForce() && detail::dateFormsInForce());
     checkSameRoutes(text);
 
     const Date date(text);

@@ -77,19 +77,19 @@ void checkAgainstPlain(RegExp& object, const std::string& text, bool ignore,
     if (!scratch.compile(pattern, program.data(), program.data() + 1999, '\0')) return;
     const bool anchored = pattern[1] == '^' || pattern[1] == '~';
     const CString seen = ignore ? upperCase(subject.c_str()) : CString(subject.c_str());
-    tessel_detail::MatchSpan want;
+    detail::MatchSpan want;
     const char* base = seen;
-    const int found = tessel_detail::plainStep(base, program.data(), anchored, false, true, want);
+    const int found = detail::plainStep(base, program.data(), anchored, false, true, want);
     const char* s = subject.c_str();
     check(object.match(s) == found);
     if (found) {
         check(object.FirstMatchingChar() - s == want.start - base);
         check(object.LastMatchingChar() - s == want.end - base);
     }
-    for (tessel_detail::Route route : {tessel_detail::Route::bounded, tessel_detail::Route::abandoning,
-                                       tessel_detail::Route::lockstep}) {
-        tessel_detail::MatchSpan span;
-        const int r = tessel_detail::search(s, program.data(), nullptr, anchored, ignore, span, route);
+    for (detail::Route route : {detail::Route::bounded, detail::Route::abandoning,
+                                       detail::Route::lockstep}) {
+        detail::MatchSpan span;
+        const int r = detail::search(s, program.data(), nullptr, anchored, ignore, span, route);
         check(r == found);
         if (found) check(span.start - s == want.start - base && span.end - s == want.end - base);
     }
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<char> program(2000, '\0');
         RegExp scratch;
         if (scratch.compile(text.c_str(), program.data(), program.data() + 1999, '\0') &&
-            !tessel_detail::factsOf(program.data()).backrefs) {
+            !detail::factsOf(program.data()).backrefs) {
             for (const std::string& s : whole) {
                 checkMatch(plain, s);
                 checkMatch(folded, s);

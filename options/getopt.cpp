@@ -106,7 +106,7 @@ const option* lookUp(const std::string& word, option* options) {
 }  // namespace
 
 int isSwitch(char c) {
-    return c != '\0' && std::strchr(tessel_detail::switchChars(), c) ? 1 : 0;
+    return c != '\0' && std::strchr(detail::switchChars(), c) ? 1 : 0;
 }
 
 int getopt(int& index, char** argv, option* options) {

@@ -13,7 +13,7 @@ void printOptions(option* options) {
     for (const option* o = options; o->name; ++o) {
         // An empty SWITCHCHAR has no first character; the line then shows
         // none rather than a NUL byte.
-        const char first = tessel_detail::switchChars()[0];
+        const char first = detail::switchChars()[0];
         const char* usage = o->usage ? o->usage : "";
         const char* description = o->description ? o->description : "";
         if (first)

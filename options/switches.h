@@ -7,7 +7,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // switchChars(): the text of SWITCHCHAR when it is set, else "/-". Read
 // afresh on every call, so a change of the environment applies at once.
@@ -16,7 +16,7 @@ inline const char* switchChars() {
     return chars ? chars : "/-";
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

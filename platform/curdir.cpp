@@ -4,10 +4,10 @@
 
 namespace tessel {
 
-namespace tessel_platform {
+namespace platform {
 
 unsigned long failedReturns = 0;
 
-}  // namespace tessel_platform
+}  // namespace platform
 
 }  // namespace tessel

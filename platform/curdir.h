@@ -16,7 +16,7 @@
 
 namespace tessel {
 
-namespace tessel_platform {
+namespace platform {
 
 // A kept current directory; each backend defines the structure.
 struct SavedDirectory;
@@ -77,7 +77,7 @@ class ReturnPoint {
     bool back = false;
 };
 
-}  // namespace tessel_platform
+}  // namespace platform
 
 }  // namespace tessel
 

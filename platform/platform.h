@@ -13,7 +13,7 @@
 
 namespace tessel {
 
-namespace tessel_platform {
+namespace platform {
 
 // An open enumeration; each backend defines the structure.
 struct FindState;
@@ -117,7 +117,7 @@ PackedStamp packStamp(int year, int month, int day, int hours, int minutes, int 
 PackedStamp earliestStamp();
 PackedStamp latestStamp();
 
-}  // namespace tessel_platform
+}  // namespace platform
 
 }  // namespace tessel
 

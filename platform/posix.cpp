@@ -23,7 +23,7 @@
 
 namespace tessel {
 
-namespace tessel_platform {
+namespace platform {
 
 struct FindState {
     DIR* dir;
@@ -400,6 +400,6 @@ Operations operations = {posixFindFirst,           posixFindNext,
                          posixFindClose,           posixGetCurrentDirectory,
                          posixSetCurrentDirectory, posixChangeDirectory};
 
-}  // namespace tessel_platform
+}  // namespace platform
 
 }  // namespace tessel

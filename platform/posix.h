@@ -8,7 +8,7 @@
 
 namespace tessel {
 
-namespace tessel_platform {
+namespace platform {
 
 // The calls the POSIX enumeration makes for each entry, in a table so that
 // a test can make an entry vanish or reading fail at a chosen moment.
@@ -20,7 +20,7 @@ struct PosixCalls {
 extern PosixCalls posixCalls;
 extern const PosixCalls nativePosixCalls;
 
-}  // namespace tessel_platform
+}  // namespace platform
 
 }  // namespace tessel
 

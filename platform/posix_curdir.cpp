@@ -15,7 +15,7 @@
 
 namespace tessel {
 
-namespace tessel_platform {
+namespace platform {
 
 struct SavedDirectory {
     int fd;
@@ -59,6 +59,6 @@ const CurdirOperations nativeCurdirOperations = {
 CurdirOperations curdirOperations = {posixSaveCurrentDirectory, posixReturnToDirectory,
                                      posixForgetDirectory};
 
-}  // namespace tessel_platform
+}  // namespace platform
 
 }  // namespace tessel

@@ -4,7 +4,7 @@
 
 namespace tessel {
 
-namespace tessel_platform {
+namespace platform {
 
 namespace {
 
@@ -31,6 +31,6 @@ PackedStamp packStamp(int year, int month, int day, int hours, int minutes, int 
     return pack(year, month, day, hours, minutes, seconds);
 }
 
-}  // namespace tessel_platform
+}  // namespace platform
 
 }  // namespace tessel

@@ -11,7 +11,7 @@
 
 namespace tessel {
 
-namespace tessel_platform {
+namespace platform {
 
 struct FindState {
     HANDLE handle;
@@ -121,6 +121,6 @@ Operations operations = {winFindFirst,           winFindNext,
                          winFindClose,           winGetCurrentDirectory,
                          winSetCurrentDirectory, winChangeDirectory};
 
-}  // namespace tessel_platform
+}  // namespace platform
 
 }  // namespace tessel

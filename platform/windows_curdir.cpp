@@ -9,7 +9,7 @@
 
 namespace tessel {
 
-namespace tessel_platform {
+namespace platform {
 
 struct SavedDirectory {
     char* name;
@@ -59,6 +59,6 @@ const CurdirOperations nativeCurdirOperations = {winSaveCurrentDirectory, winRet
 CurdirOperations curdirOperations = {winSaveCurrentDirectory, winReturnToDirectory,
                                      winForgetDirectory};
 
-}  // namespace tessel_platform
+}  // namespace platform
 
 }  // namespace tessel

@@ -13,7 +13,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // What precedes an object's program in the block that holds both: its facts,
 // found once when the program is made, and what comparisons with reference
@@ -80,7 +80,7 @@ struct RegExpAccess {
     }
 };
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

@@ -18,7 +18,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 namespace {
 
 // A byte value no subject byte has: passAccepted stops at no byte for it.
@@ -413,6 +413,6 @@ int boundedSearch(const char* subject, size_t length, const char* prog, int clos
                              shortestFirst, span, steps);
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel

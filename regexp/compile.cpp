@@ -8,7 +8,7 @@
 
 namespace tessel {
 
-using namespace tessel_detail;
+using namespace detail;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 namespace {
 
 // push(list, count, value): appends, dropping the oldest entry when full.
@@ -80,6 +80,6 @@ ProgramFacts factsOf(const char* prog) {
     return f;
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel

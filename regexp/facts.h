@@ -8,7 +8,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 struct ProgramFacts {
     // Elements kept for each of the quick tests below; more are left out,
@@ -44,7 +44,7 @@ struct ProgramFacts {
 // stop the walk with known false.
 ProgramFacts factsOf(const char* prog);
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

@@ -39,7 +39,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 namespace {
 
 // What an element of the program is to the threads.
@@ -396,6 +396,6 @@ int lockstepSearch(const char* subject, size_t length, const char* prog, bool fo
     return Lockstep<false>(subject, length, elements, places).search(filter, everyStart, span);
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel

@@ -11,7 +11,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // Where a match lies: start is set by searches, end by every success.
 struct MatchSpan {
@@ -128,7 +128,7 @@ int search(const char* subject, const char* prog, const ProgramFacts* facts, boo
 int advanceAt(const char* position, const char* prog, const ProgramFacts* facts, bool fold,
               MatchSpan& span, Route route = Route::chosen);
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

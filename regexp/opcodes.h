@@ -6,7 +6,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // Element opcodes. Each is followed by its operands:
 enum : unsigned char {
@@ -103,7 +103,7 @@ inline bool inSet(const char* set, unsigned c) {
 // program must come from a successful compile.
 int programLength(const char* program);
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

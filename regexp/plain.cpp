@@ -11,7 +11,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 namespace {
 
 // Where each group started and ended on the path the current attempt has
@@ -233,6 +233,6 @@ int plainAdvance(const char* position, const char* prog, bool fold, bool groups,
     return Plain<false>(groups, span, budget).advance(position, prog);
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel

@@ -14,7 +14,7 @@
 
 namespace tessel {
 
-using namespace tessel_detail;
+using namespace detail;
 
 namespace {
 
@@ -54,7 +54,7 @@ char* duplicate(const char* program) {
 
 }  // namespace
 
-namespace tessel_detail {
+namespace detail {
 
 // The object keeps no length beside its program: the length is found by
 // walking the elements up to RE_END.
@@ -81,7 +81,7 @@ bool comparedOnce(const ProgramHeader* h, const char* program, const char* refer
     return equal;
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 int RegExp::re_error = 0;
 

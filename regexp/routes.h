@@ -7,7 +7,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // Bits of visited map one memoising search may use: 4 Mi bits (512 KiB).
 // A search whose closures x (subject length + 1) exceed it runs the lockstep
@@ -31,7 +31,7 @@ const double plainStepsPerByte = 8;
 const int localClosures = 16;
 const size_t localWords = 64;
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

@@ -12,7 +12,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 namespace {
 
 // plainTries: the plain matcher's worst case over positions subject
@@ -208,6 +208,6 @@ int advanceAt(const char* position, const char* prog, const ProgramFacts* facts,
     return searchFolding(position, prog, facts, false, fold, route, span);
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel

@@ -7,7 +7,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // foldChar(c): toupper of c for the values toupper accepts (EOF and 0 to
 // 255). Characters read from strings are signed chars; a byte above 127
@@ -17,7 +17,7 @@ inline int foldChar(int c) {
     return (c >= 0 && c <= 255) ? std::toupper(c) : c;
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 }  // namespace tessel
 

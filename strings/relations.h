@@ -6,7 +6,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // threeWay(a, b): -1, 0 or 1 as a is below, equal to or above b. Never a
 // difference, so no pair of values can overflow it.
@@ -15,7 +15,7 @@ int threeWay(T a, T b) {
     return (a > b) - (a < b);
 }
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 // TESSEL_DEFINE_RELATIONS(Class, Other, order) defines the operators ==, !=,
 // <, >, <= and >= that Class declares, each const and taking an Other: the

@@ -6,7 +6,7 @@
 
 namespace tessel {
 
-using tessel_detail::foldChar;
+using detail::foldChar;
 
 char* strchri(const char* s, int c) {
     const int folded = foldChar(c);

@@ -8,7 +8,7 @@
 
 namespace tessel {
 
-using tessel_detail::foldChar;
+using detail::foldChar;
 
 char* strrchri(const char* s, int c) {
     const int folded = foldChar(c);

@@ -8,7 +8,7 @@
 
 namespace tessel {
 
-using tessel_detail::foldChar;
+using detail::foldChar;
 
 char* strstri(const char* s, const char* t) {
     const size_t n = std::strlen(s);

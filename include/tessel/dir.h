@@ -96,10 +96,10 @@ class Date;
 class Time;
 class Directory;
 // Internal types that private members name.
-namespace tessel_platform {
+namespace platform {
 struct EntrySize;
 struct FindState;
-}  // namespace tessel_platform
+}  // namespace platform
 
 // FDATE: a packed last-write date, 16 bits.
 struct FDATE {
@@ -186,7 +186,7 @@ class TESSEL_API Dirent {
     // slots so, and a walk the entry it reports: one copy of the name),
     // with the platform's whole size.
     TESSEL_LOCAL void set(Directory* dir, const char* name, FDATE date, FTIME time,
-                          const tessel_platform::EntrySize& size, unsigned long mode);
+                          const platform::EntrySize& size, unsigned long mode);
 
     CString entryName;
     unsigned int entrySize;  // the low 32 bits of the size
@@ -352,7 +352,7 @@ class TESSEL_API Directory {
   private:
     // append(name, date, time, size, mode): a new last entry of the listing.
     TESSEL_LOCAL void append(const char* name, unsigned short date, unsigned short time,
-                             const tessel_platform::EntrySize& size, unsigned long mode);
+                             const platform::EntrySize& size, unsigned long mode);
 };
 
 // ---- Path expansion and splitting ----------------------------------------
@@ -376,7 +376,7 @@ TESSEL_API CString expandDir(CString base, CString run);
 
 // ---- File tree walker ----------------------------------------------------
 
-namespace tessel_detail {
+namespace detail {
 class NameTest;
 class ReadAhead;
 struct Slot;
@@ -452,17 +452,17 @@ class TESSEL_API FileTreeWalker : public Directory {
     // search(dir, test, depth, parent): doWalk's work, reporting the names
     // that pass test; parent is the open enumeration that delivered dir, or
     // null.
-    TESSEL_LOCAL int search(const CString& dir, const tessel_detail::NameTest& test,
-                            unsigned int& depth, tessel_platform::FindState* parent);
+    TESSEL_LOCAL int search(const CString& dir, const detail::NameTest& test,
+                            unsigned int& depth, platform::FindState* parent);
     // walkFrom(dir, test, depth): the walk of dir, with read-ahead when it is
     // set and can be used, else search's.
-    TESSEL_LOCAL int walkFrom(const CString& dir, const tessel_detail::NameTest& test,
+    TESSEL_LOCAL int walkFrom(const CString& dir, const detail::NameTest& test,
                            unsigned int& depth);
     // searchAhead(dir, test, depth, ahead, slot, top): search's work over
     // what ahead prepared for slot; top for the walk's first directory.
-    TESSEL_LOCAL int searchAhead(const CString& dir, const tessel_detail::NameTest& test,
-                                 unsigned int& depth, tessel_detail::ReadAhead& ahead,
-                                 tessel_detail::Slot* slot, bool top);
+    TESSEL_LOCAL int searchAhead(const CString& dir, const detail::NameTest& test,
+                                 unsigned int& depth, detail::ReadAhead& ahead,
+                                 detail::Slot* slot, bool top);
 
     int readAheadWorkers = 0;                             // 0: no read-ahead
     unsigned long readAheadLimit = defaultReadAheadLimit;  // entries held ahead at most

@@ -14,7 +14,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 
 // tableSlots(count): the slots a table of count elements has: the smallest
 // power of two that holds them, so that an array growing one index at a
@@ -57,7 +57,7 @@ struct PivotInPlace<Dirent> {
 // that most comparisons touch neither the entry nor its name.
 TESSEL_LOCAL void sortByName(Dirent** table, int count);
 
-}  // namespace tessel_detail
+}  // namespace detail
 
 template <class T>
 Array<T>::Array(int low, int high, int dynamicFlag)
@@ -118,7 +118,7 @@ void Array<T>::Init() {
     const long long count = static_cast<long long>(highIndex) - lowIndex + 1;
     const size_t table = count > INT_MAX / static_cast<long long>(sizeof(T*))
                              ? 0
-                             : tessel_detail::tableSlots(count, sizeof(T*));
+                             : detail::tableSlots(count, sizeof(T*));
     if (table != 0) slots = static_cast<T**>(std::calloc(table, sizeof(T*)));
     if (slots == nullptr) {
         // No table: the array stays empty rather than claim elements it lacks.
@@ -135,9 +135,9 @@ void Array<T>::Init() {
 template <class T>
 bool Array<T>::reserve(long long count) {
     if (count > INT_MAX / static_cast<long long>(sizeof(T*))) return false;
-    const size_t needed = tessel_detail::tableSlots(count, sizeof(T*));
+    const size_t needed = detail::tableSlots(count, sizeof(T*));
     if (needed == 0) return false;
-    if (slots != nullptr && needed == tessel_detail::tableSlots(Size(), sizeof(T*))) return true;
+    if (slots != nullptr && needed == detail::tableSlots(Size(), sizeof(T*))) return true;
     T** table = static_cast<T**>(std::realloc(slots, needed * sizeof(T*)));
     if (table == nullptr) return false;
     slots = table;
@@ -227,9 +227,9 @@ SortableArray<T>& SortableArray<T>::operator=(SortableArray<T>& other) {
 template <class T>
 void SortableArray<T>::sort(int (*f)(const T*, const T*)) {
     if (this->Size() < 2 || this->slots == nullptr) return;
-    if constexpr (tessel_detail::PivotInPlace<T>::value) {
+    if constexpr (detail::PivotInPlace<T>::value) {
         if (f == nullptr) {
-            tessel_detail::sortByName(this->slots, this->Size());
+            detail::sortByName(this->slots, this->Size());
             return;
         }
     }
@@ -254,7 +254,7 @@ void SortableArray<T>::QSort(T** table, int start, int end, int (*f)(const T*, c
     // Partitioning moves only pointers, so the element stays where it is and
     // unchanged while it serves as the pivot.
     T* p = table[position];
-    if (f != nullptr || !tessel_detail::PivotInPlace<T>::value) {
+    if (f != nullptr || !detail::PivotInPlace<T>::value) {
         pivot = *p;
         p = &pivot;
     }

@@ -47,7 +47,7 @@
 
 namespace tessel {
 
-namespace tessel_detail {
+namespace detail {
 struct RegExpAccess;
 }
 
@@ -124,7 +124,7 @@ class TESSEL_API RegExp {
   private:
     // The library's date and time readers recognise the forms of their own
     // static expressions without a search, and record what one would.
-    friend struct tessel_detail::RegExpAccess;
+    friend struct detail::RegExpAccess;
 
     char* program;           // owned; first opcode through RE_END, or null
     int anchored;            // 1 when the pattern began with ^ or ~

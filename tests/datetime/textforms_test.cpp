@@ -22,10 +22,10 @@
 // The library's internals are reached through its namespace.
 using namespace tessel;
 
-using tessel_detail::DateText;
-using tessel_detail::RegExpAccess;
-using tessel_detail::TextRoute;
-using tessel_detail::TimeFields;
+using detail::DateText;
+using detail::RegExpAccess;
+using detail::TextRoute;
+using detail::TimeFields;
 
 namespace {
 
@@ -57,8 +57,8 @@ struct Outcome {
 Outcome readBy(const CString& text, TextRoute route) {
     Outcome o;
     prime();
-    o.time = tessel_detail::readTime(text, route);
-    o.date = tessel_detail::readDate(text, route);
+    o.time = detail::readTime(text, route);
+    o.date = detail::readDate(text, route);
     for (int i = 0; i < expressionCount; ++i) {
         o.start[i] = expressions[i]->FirstMatchingChar();
         o.end[i] = expressions[i]->LastMatchingChar();
@@ -126,8 +126,8 @@ class TextFormsTest : public testing::Test {
 };
 
 TEST_F(TextFormsTest, HandPickedTexts) {
-    ASSERT_TRUE(tessel_detail::timeFormsInForce());
-    ASSERT_TRUE(tessel_detail::dateFormsInForce());
+    ASSERT_TRUE(detail::timeFormsInForce());
+    ASSERT_TRUE(detail::dateFormsInForce());
     const char* const texts[] = {
         // Times, and near misses of each form.
         "7:05", "19.05", "19:05:09", "7:05pm", "7:05PM", "7:05pM", "7:05am", "12:05am",
@@ -233,25 +233,25 @@ TEST_F(TextFormsTest, ChangedExpressionsTakeTheSearches) {
 
     // Another pattern, which matches texts of several forms.
     Time::timeFormat2 = "[0-9]";
-    EXPECT_FALSE(tessel_detail::timeFormsInForce());
+    EXPECT_FALSE(detail::timeFormsInForce());
     sameOnAll();
     EXPECT_EQ(static_cast<long>(Time(CString("1a2b3c"))), 3600 + 2 * 60 + 3);
 
     // The library's pattern again, compiled afresh: in force once more.
     Time::timeFormat2 = "^[0-9]\\{1,2\\}[^0-9][0-9]\\{1,2\\}[^0-9][0-9]\\{1,2\\}$";
-    EXPECT_TRUE(tessel_detail::timeFormsInForce());
+    EXPECT_TRUE(detail::timeFormsInForce());
     sameOnAll();
 
     // The same program, ignoring case.
     Time::timeFormat1 = RegExp("^[0-9]\\{1,2\\}[^0-9][0-9]\\{1,2\\}$", 1);
-    EXPECT_FALSE(tessel_detail::timeFormsInForce());
+    EXPECT_FALSE(detail::timeFormsInForce());
     sameOnAll();
     Time::timeFormat1 = "^[0-9]\\{1,2\\}[^0-9][0-9]\\{1,2\\}$";
-    EXPECT_TRUE(tessel_detail::timeFormsInForce());
+    EXPECT_TRUE(detail::timeFormsInForce());
 
     // A program of the same length with one byte of a set changed.
     Date::ddmmmyyFormat1 = "^[0-9]\\{1,\\}[nstx]\\{1\\}[dht]\\{1\\} [a-zA-Z]\\{3\\} [0-9]\\{1,\\}$";
-    EXPECT_FALSE(tessel_detail::dateFormsInForce());
+    EXPECT_FALSE(detail::dateFormsInForce());
     sameOnAll();
     EXPECT_EQ(Date::gIsValidDate(CString("7rd Jan 1980")), 0);
     EXPECT_EQ(Date::gIsValidDate(CString("7xd Jan 1980")), 1);
@@ -260,15 +260,15 @@ TEST_F(TextFormsTest, ChangedExpressionsTakeTheSearches) {
     // object's flag and keeps its program.
     Date::ddmmmyyFormat1 =
         "^[0-9]\\{1,\\}[nstr]\\{1\\}[dht]\\{1\\} [a-zA-Z]\\{3\\} [0-9]\\{1,\\}$";
-    EXPECT_TRUE(tessel_detail::dateFormsInForce());
+    EXPECT_TRUE(detail::dateFormsInForce());
     char buffer[64] = {};
     ASSERT_NE(Date::ddmmmyyFormat4.compile("abc", buffer, buffer + 63, '\0'), nullptr);
-    EXPECT_FALSE(tessel_detail::dateFormsInForce());
+    EXPECT_FALSE(detail::dateFormsInForce());
     sameOnAll();
 
     // No program at all.
     Date::ddmmmyyFormat4 = RegExp();
-    EXPECT_FALSE(tessel_detail::dateFormsInForce());
+    EXPECT_FALSE(detail::dateFormsInForce());
     sameOnAll();
 }
 
@@ -283,16 +283,16 @@ TEST(MonthLookupTest, ReadsOnlyTheEntriesGiven) {
         for (int i = 0; i < 12; ++i)
             table[i] = Date::monthName[i];
         table[12] = name;
-        EXPECT_EQ(tessel_detail::nameNumber(name, table, 12), 0);
-        EXPECT_EQ(tessel_detail::nameNumber(name, table, 13), 13);
+        EXPECT_EQ(detail::nameNumber(name, table, 12), 0);
+        EXPECT_EQ(detail::nameNumber(name, table, 13), 13);
     }
     const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(tessel_detail::nameNumber(months[i], months, 12), i + 1) << months[i];
-    EXPECT_EQ(tessel_detail::nameNumber("jAN", months, 12), 1);
-    EXPECT_EQ(tessel_detail::nameNumber("Jan", months, 0), 0);
-    EXPECT_EQ(tessel_detail::nameNumber(nullptr, months, 12), 0);
+        EXPECT_EQ(detail::nameNumber(months[i], months, 12), i + 1) << months[i];
+    EXPECT_EQ(detail::nameNumber("jAN", months, 12), 1);
+    EXPECT_EQ(detail::nameNumber("Jan", months, 0), 0);
+    EXPECT_EQ(detail::nameNumber(nullptr, months, 12), 0);
 }
 
 }  // namespace

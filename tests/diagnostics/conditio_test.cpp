@@ -24,7 +24,7 @@ using tessel_test::ScratchDir;
 class ConditioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        tessel_detail::restartTraceLog();
+        detail::restartTraceLog();
         tracer::tracingIsOn = 0;
         tracer::indent = 0;
     }
@@ -68,7 +68,7 @@ TEST_F(ConditioTest, FailedChecksLogDumpAndExitWithStatusOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tessel_detail::restartTraceLog();
+        detail::restartTraceLog();
         const ChildResult r = runInChild([&c] {
             tracer::traceOn();
             callStack outer("main", 10);

@@ -25,7 +25,7 @@ class TracerTest : public ::testing::Test {
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
     static void reset() {
-        tessel_detail::restartTraceLog();
+        detail::restartTraceLog();
         tracer::tracingIsOn = 0;
         tracer::indent = 0;
         tracer::lineNo = 0;
@@ -118,7 +118,7 @@ TEST_F(TracerTest, LinePrefix) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fileName ? c.fileName : "null") + " indent " +
                      std::to_string(c.indent));
-        tessel_detail::restartTraceLog();
+        detail::restartTraceLog();
         tracer::indent = c.indent;
         logAt(c.fileName, c.lineNo, "msg");
         // The header carries neither tabs nor the prefix.

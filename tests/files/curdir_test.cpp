@@ -42,8 +42,8 @@ class CurDirTest : public ::testing::Test {
         ASSERT_TRUE(fixture::enter(t.path("work")));
     }
     void TearDown() override {
-        tessel_platform::operations = tessel_platform::nativeOperations;
-        tessel_platform::curdirOperations = tessel_platform::nativeCurdirOperations;
+        platform::operations = platform::nativeOperations;
+        platform::curdirOperations = platform::nativeCurdirOperations;
     }
     std::string cwd() const { return fs::current_path().string(); }
 
@@ -97,7 +97,7 @@ TEST_F(CurDirTest, ChangeDirBuildsTheDesignatorAndDropsOneSeparator) {
         {"d:x/", "d:x/"},
         {"C:\\a\\b", "C:\\a\\b"},
     };
-    tessel_platform::operations.changeDirectory = recordChange;
+    platform::operations.changeDirectory = recordChange;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         changes.clear();
@@ -106,7 +106,7 @@ TEST_F(CurDirTest, ChangeDirBuildsTheDesignatorAndDropsOneSeparator) {
         EXPECT_EQ(changes[0], c.passed);
     }
     // Without a readable current drive the designator stays " :".
-    tessel_platform::operations.getCurrentDirectory = [](unsigned long, char*) { return 0ul; };
+    platform::operations.getCurrentDirectory = [](unsigned long, char*) { return 0ul; };
     EXPECT_EQ(queryCurrentDisk(), ' ');
     changes.clear();
     EXPECT_EQ(changeDir("sub"), 0);
@@ -293,15 +293,15 @@ TEST_F(CurDirTest, EveryVisitComesBackWhateverThePathSeparator) {
 int waysBack = 0;
 int refuseAt = 0;
 bool refused = false;
-int refusingReturn(tessel_platform::SavedDirectory* saved) {
-    const int real = tessel_platform::nativeCurdirOperations.returnToDirectory(saved);
+int refusingReturn(platform::SavedDirectory* saved) {
+    const int real = platform::nativeCurdirOperations.returnToDirectory(saved);
     if (++waysBack != refuseAt) return real;
     refused = true;
     return 0;
 }
 
 TEST_F(CurDirTest, AFailedWayBackIsAFailure) {
-    tessel_platform::curdirOperations.returnToDirectory = refusingReturn;
+    platform::curdirOperations.returnToDirectory = refusingReturn;
     for (const Visit& v : visits) {
         // Refuse each way back in turn, and finally none.
         for (refuseAt = 1;; ++refuseAt) {
@@ -330,18 +330,18 @@ TEST_F(CurDirTest, AFailedWayBackIsAFailure) {
 int moves = 0;
 int countedSet(const char* path) {
     ++moves;
-    return tessel_platform::nativeOperations.setCurrentDirectory(path);
+    return platform::nativeOperations.setCurrentDirectory(path);
 }
 int countedChange(const char* path) {
     ++moves;
-    return tessel_platform::nativeOperations.changeDirectory(path);
+    return platform::nativeOperations.changeDirectory(path);
 }
 
 TEST_F(CurDirTest, NothingMovesWhenTheDirectoryCannotBeKept) {
-    tessel_platform::operations.setCurrentDirectory = countedSet;
-    tessel_platform::operations.changeDirectory = countedChange;
-    tessel_platform::curdirOperations.saveCurrentDirectory =
-        []() -> tessel_platform::SavedDirectory* { return nullptr; };
+    platform::operations.setCurrentDirectory = countedSet;
+    platform::operations.changeDirectory = countedChange;
+    platform::curdirOperations.saveCurrentDirectory =
+        []() -> platform::SavedDirectory* { return nullptr; };
     for (const Visit& v : visits) {
         SCOPED_TRACE(v.name);
         moves = 0;

@@ -32,7 +32,7 @@ class ExpandTest : public ::testing::Test {
         t.file("work/a.txt");
         ASSERT_TRUE(fixture::enter(t.path("work")));
     }
-    void TearDown() override { tessel_platform::operations = tessel_platform::nativeOperations; }
+    void TearDown() override { platform::operations = platform::nativeOperations; }
     std::string R() const { return t.drive(); }
     std::string W() const { return t.drive("work"); }
 
@@ -128,12 +128,12 @@ TEST_F(ExpandTest, ExpandDirTable) {
 // cannot count on when run as root); the enumeration is the real one.
 int refuseLocked(const char* path) {
     if (std::strstr(path, "locked") != nullptr) return 0;
-    return tessel_platform::nativeOperations.setCurrentDirectory(path);
+    return platform::nativeOperations.setCurrentDirectory(path);
 }
 
 TEST_F(ExpandTest, BaseThatMayBeReadButNotSearchedIsListedItself) {
     t.dir("work/locked/inner");
-    tessel_platform::operations.setCurrentDirectory = refuseLocked;
+    platform::operations.setCurrentDirectory = refuseLocked;
     EXPECT_STREQ(expandDir((W() + "\\locked").c_str(), "in*\\"),
                  (W() + "\\locked\\inner").c_str());
     EXPECT_STREQ(expandDir((W() + "\\locked").c_str(), "s*\\"), "");

@@ -49,7 +49,7 @@ class ListingTest : public ::testing::Test {
         t.file("work/a.c", 2);
         ASSERT_TRUE(fixture::enter(t.path("work")));
     }
-    void TearDown() override { tessel_platform::operations = tessel_platform::nativeOperations; }
+    void TearDown() override { platform::operations = platform::nativeOperations; }
     std::string work() const { return t.drive("work"); }
 
     EnvGuard sep{"PATHSEP", nullptr};
@@ -138,13 +138,13 @@ TEST_F(ListingTest, ANameThatCannotBeEnteredIsNeverAnotherDirectory) {
 // cannot count on when run as root); the enumeration is the real one.
 int refuseLocked(const char* path) {
     if (std::strstr(path, "locked") != nullptr) return 0;
-    return tessel_platform::nativeOperations.setCurrentDirectory(path);
+    return platform::nativeOperations.setCurrentDirectory(path);
 }
 
 TEST_F(ListingTest, ADirectoryThatMayBeReadButNotSearchedIsListed) {
     t.dir("work/locked/inner");
     t.file("work/locked/b.tmp", 4);
-    tessel_platform::operations.setCurrentDirectory = refuseLocked;
+    platform::operations.setCurrentDirectory = refuseLocked;
     Probe p("locked");
     EXPECT_STREQ(p.path(), (work() + "\\locked").c_str());
     EXPECT_EQ(p.fill("*.tmp"), 1);
@@ -396,20 +396,20 @@ TEST_F(ListingTest, SortByNameOrByAFunction) {
 
 // A double for findNext that ends the enumeration after two more records.
 int nextLeft;
-int failingNext(tessel_platform::FindHandle h, tessel_platform::FindRecord* r) {
+int failingNext(platform::FindHandle h, platform::FindRecord* r) {
     if (nextLeft-- <= 0) return 0;
-    return tessel_platform::nativeOperations.findNext(h, r);
+    return platform::nativeOperations.findNext(h, r);
 }
 
 TEST_F(ListingTest, ErrorInTheMiddleKeepsWhatWasListed) {
     nextLeft = 2;
-    tessel_platform::operations.findNext = failingNext;
+    platform::operations.findNext = failingNext;
     Directory d(nullptr);
     EXPECT_EQ(d.fill("*"), 3);
     EXPECT_STREQ(d[0].name(), ".");
     // A directory that cannot be enumerated adds nothing.
-    tessel_platform::operations.findFirst = [](const char*, tessel_platform::FindRecord*) {
-        return static_cast<tessel_platform::FindHandle>(nullptr);
+    platform::operations.findFirst = [](const char*, platform::FindRecord*) {
+        return static_cast<platform::FindHandle>(nullptr);
     };
     EXPECT_EQ(d.fill("*"), 3);
 }
@@ -432,17 +432,17 @@ TEST_F(ListingTest, GrowthIsOnOnlyDuringFill) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        tessel_platform::operations = tessel_platform::nativeOperations;
+        platform::operations = platform::nativeOperations;
         Directory d(nullptr);
         d[2];
         EXPECT_EQ(d.size(), 0);
         if (c.recordsLeft >= 0) {
             nextLeft = c.recordsLeft;
-            tessel_platform::operations.findNext = failingNext;
+            platform::operations.findNext = failingNext;
         }
         if (c.cannotStart)
-            tessel_platform::operations.findFirst = [](const char*, tessel_platform::FindRecord*) {
-                return static_cast<tessel_platform::FindHandle>(nullptr);
+            platform::operations.findFirst = [](const char*, platform::FindRecord*) {
+                return static_cast<platform::FindHandle>(nullptr);
             };
         ASSERT_EQ(d.fill(c.wildcard), c.listed);
         for (const int i : {c.listed, c.listed + 5, -1}) {
@@ -451,7 +451,7 @@ TEST_F(ListingTest, GrowthIsOnOnlyDuringFill) {
             EXPECT_EQ(d.size(), c.listed);
         }
         // The next fill appends right after the last entry.
-        tessel_platform::operations = tessel_platform::nativeOperations;
+        platform::operations = platform::nativeOperations;
         EXPECT_EQ(d.fill("a.txt"), c.listed + 1);
         EXPECT_STREQ(d[c.listed].name(), "a.txt");
     }

@@ -39,7 +39,7 @@ TEST(NameTestTest, AnswersAsTheExpression) {
         std::string tail = w + 1;
         RegExp expected = FileExp2RegExp(w);
         RegExp used = FileExp2RegExp(w);
-        const tessel_detail::NameTest test(w, used);
+        const detail::NameTest test(w, used);
         for (const std::string& name : namesAround(tail)) {
             SCOPED_TRACE(std::string(w) + " on name of " + std::to_string(name.size()) +
                          " bytes: " + name);
@@ -50,7 +50,7 @@ TEST(NameTestTest, AnswersAsTheExpression) {
 
 TEST(NameTestTest, ExpressionAloneRunsIt) {
     RegExp re = FileExp2RegExp("*.h");
-    const tessel_detail::NameTest test(re);
+    const detail::NameTest test(re);
     EXPECT_TRUE(test("a.h"));
     EXPECT_FALSE(test("a.c"));
     EXPECT_FALSE(test("a:b.h"));

@@ -28,7 +28,7 @@ using namespace tessel;
 
 namespace {
 
-using namespace tessel_platform;
+using namespace platform;
 using fixture::TempTree;
 
 struct Entry {

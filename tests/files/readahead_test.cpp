@@ -182,7 +182,7 @@ std::vector<WalkRun> standardRuns(unsigned long total) {
 
 class ReadAheadTest : public ::testing::Test {
   protected:
-    void TearDown() override { tessel_platform::operations = tessel_platform::nativeOperations; }
+    void TearDown() override { platform::operations = platform::nativeOperations; }
     EnvGuard sep{"PATHSEP", nullptr};
 };
 
@@ -235,7 +235,7 @@ TEST_F(ReadAheadTest, LinksAndLinkCyclesWalkAlike) {
 // A directory read that tells no entry's type: every entry is looked up to
 // find the directories, by the workers as by the plain walk.
 struct dirent* typelessRead(DIR* d) {
-    struct dirent* e = tessel_platform::nativePosixCalls.readEntry(d);
+    struct dirent* e = platform::nativePosixCalls.readEntry(d);
     if (e != nullptr) e->d_type = DT_UNKNOWN;
     return e;
 }
@@ -302,9 +302,9 @@ TEST_F(ReadAheadTest, EntriesOfUnknownTypeWalkAlike) {
     t.file("u/v/b.h");
     t.file("u/v/w/c.c");
     t.link("v", "u/vlink");
-    tessel_platform::posixCalls.readEntry = typelessRead;
+    platform::posixCalls.readEntry = typelessRead;
     differential(t, standardRuns(12));
-    tessel_platform::posixCalls = tessel_platform::nativePosixCalls;
+    platform::posixCalls = platform::nativePosixCalls;
 }
 #endif
 
@@ -327,13 +327,13 @@ TEST_F(ReadAheadTest, OtherSeparatorsWalkAlike) {
 // here), and the one record each directory being read has read and not yet
 // prepared (one per worker, and those on the walk's own path).
 std::atomic<long> readCount{0};
-tessel_platform::FindHandle countingFirst(const char* pattern, tessel_platform::FindRecord* r) {
-    tessel_platform::FindHandle h = tessel_platform::nativeOperations.findFirst(pattern, r);
+platform::FindHandle countingFirst(const char* pattern, platform::FindRecord* r) {
+    platform::FindHandle h = platform::nativeOperations.findFirst(pattern, r);
     if (h != nullptr) ++readCount;
     return h;
 }
-int countingNext(tessel_platform::FindHandle h, tessel_platform::FindRecord* r) {
-    const int more = tessel_platform::nativeOperations.findNext(h, r);
+int countingNext(platform::FindHandle h, platform::FindRecord* r) {
+    const int more = platform::nativeOperations.findNext(h, r);
     if (more != 0) ++readCount;
     return more;
 }
@@ -358,8 +358,8 @@ TEST_F(ReadAheadTest, EntriesHeldAheadStayUnderTheCap) {
         for (int f = 0; f < 60; ++f)
             t.file("b/d" + std::to_string(d) + "/f" + std::to_string(f));
     }
-    tessel_platform::operations.findFirst = countingFirst;
-    tessel_platform::operations.findNext = countingNext;
+    platform::operations.findFirst = countingFirst;
+    platform::operations.findNext = countingNext;
     for (int workers : {1, 2, 8}) {
         for (unsigned long cap : {1ul, 100ul, 1000ul}) {
             SCOPED_TRACE(std::to_string(workers) + " workers, cap " + std::to_string(cap));
@@ -370,7 +370,7 @@ TEST_F(ReadAheadTest, EntriesHeldAheadStayUnderTheCap) {
             EXPECT_EQ(w.walk(t.drive("b").c_str(), 0), 1);
             EXPECT_EQ(w.reported, readCount.load());
             const long chunk = static_cast<long>(
-                std::min<unsigned long>(cap, tessel_detail::ReadAhead::chunkLimit));
+                std::min<unsigned long>(cap, detail::ReadAhead::chunkLimit));
             EXPECT_LE(w.worst, static_cast<long>(cap) + 2 * chunk + workers + 2);
         }
     }
@@ -380,12 +380,12 @@ TEST_F(ReadAheadTest, EntriesHeldAheadStayUnderTheCap) {
 // open directories on threads of their own; and none outlives the walk.
 std::mutex threadsMutex;
 std::set<std::thread::id> openers;
-tessel_platform::FindHandle recordingFirst(const char* pattern, tessel_platform::FindRecord* r) {
+platform::FindHandle recordingFirst(const char* pattern, platform::FindRecord* r) {
     {
         std::lock_guard<std::mutex> lock(threadsMutex);
         openers.insert(std::this_thread::get_id());
     }
-    return tessel_platform::nativeOperations.findFirst(pattern, r);
+    return platform::nativeOperations.findFirst(pattern, r);
 }
 
 // workerOpened(): whether a thread other than the test's opened a directory.
@@ -428,7 +428,7 @@ TEST_F(ReadAheadTest, WorkersReadAheadAndEndWithTheWalk) {
         t.dir("w/d" + std::to_string(d) + "/e");
         t.file("w/d" + std::to_string(d) + "/e/f.h");
     }
-    tessel_platform::operations.findFirst = recordingFirst;
+    platform::operations.findFirst = recordingFirst;
 #ifndef _WIN32
     // A first walk, so that threads a sanitizer starts with the first
     // worker are there before counting.

@@ -49,15 +49,15 @@ TEST(StampTest, PackedInUtcAndClampedToWhatTheWordsHold) {
         t.file(c.name);
         ASSERT_TRUE(t.stamp(c.name, c.seconds)) << c.name;
     }
-    std::map<std::string, tessel_platform::FindRecord> byName;
-    tessel_platform::FindRecord r;
+    std::map<std::string, platform::FindRecord> byName;
+    platform::FindRecord r;
     const std::string pattern = t.drive() + "\\*";
-    tessel_platform::FindHandle h = tessel_platform::operations.findFirst(pattern.c_str(), &r);
+    platform::FindHandle h = platform::operations.findFirst(pattern.c_str(), &r);
     ASSERT_NE(h, nullptr);
     do {
         byName[r.name] = r;
-    } while (tessel_platform::operations.findNext(h, &r));
-    tessel_platform::operations.findClose(h);
+    } while (platform::operations.findNext(h, &r));
+    platform::operations.findClose(h);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(byName.count(c.name), 1u);

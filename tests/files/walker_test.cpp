@@ -81,7 +81,7 @@ class WalkerTest : public ::testing::Test {
         t.file("R/sub/b.txt");
         ASSERT_TRUE(fixture::enter(t.root()));
     }
-    void TearDown() override { tessel_platform::operations = tessel_platform::nativeOperations; }
+    void TearDown() override { platform::operations = platform::nativeOperations; }
     std::string R() const { return t.drive("R"); }
     std::string S() const { return t.drive("R/sub"); }
 
@@ -213,15 +213,15 @@ TEST_F(WalkerTest, BadWildcardStillSearchesEveryDirectory) {
 
 // A double for findFirst that cannot enumerate any directory named locked
 // (as without access, which the tests cannot count on when run as root).
-tessel_platform::FindHandle lockedFirst(const char* pattern, tessel_platform::FindRecord* r) {
+platform::FindHandle lockedFirst(const char* pattern, platform::FindRecord* r) {
     if (std::strstr(pattern, "locked") != nullptr) return nullptr;
-    return tessel_platform::nativeOperations.findFirst(pattern, r);
+    return platform::nativeOperations.findFirst(pattern, r);
 }
 
 TEST_F(WalkerTest, DirectoryThatCannotBeEnumeratedIsSkippedQuietly) {
     t.dir("R/locked/inner");
     fs::permissions(t.path("R/locked"), fs::perms::none);
-    tessel_platform::operations.findFirst = lockedFirst;
+    platform::operations.findFirst = lockedFirst;
     Recorder w;
     EXPECT_EQ(w.walk("R\\*.txt", 0), 1);
     const std::string locked = t.drive("R/locked");
@@ -234,14 +234,14 @@ TEST_F(WalkerTest, DirectoryThatCannotBeEnumeratedIsSkippedQuietly) {
 }
 
 int nextLeft;
-int failingNext(tessel_platform::FindHandle h, tessel_platform::FindRecord* r) {
+int failingNext(platform::FindHandle h, platform::FindRecord* r) {
     if (nextLeft-- <= 0) return 0;
-    return tessel_platform::nativeOperations.findNext(h, r);
+    return platform::nativeOperations.findNext(h, r);
 }
 
 TEST_F(WalkerTest, ErrorInTheMiddleEndsThatDirectory) {
     nextLeft = 1;  // R delivers "." and ".." only
-    tessel_platform::operations.findNext = failingNext;
+    platform::operations.findNext = failingNext;
     Recorder w;
     EXPECT_EQ(w.walk("R", 0), 1);
     EXPECT_EQ(w.events, (std::vector<std::string>{"searching " + R(), "found .", "found ..",
@@ -272,11 +272,11 @@ TEST_F(WalkerTest, WalkReturnsExactlyOneOrZero) {
 std::vector<std::string> lookedUp;
 int countingStat(int fd, const char* name, struct stat* st, int flags) {
     lookedUp.push_back(name);
-    return tessel_platform::nativePosixCalls.statAt(fd, name, st, flags);
+    return platform::nativePosixCalls.statAt(fd, name, st, flags);
 }
 // A directory read that tells nothing of any entry's type.
 struct dirent* typelessRead(DIR* d) {
-    struct dirent* e = tessel_platform::nativePosixCalls.readEntry(d);
+    struct dirent* e = platform::nativePosixCalls.readEntry(d);
     if (e != nullptr) e->d_type = DT_UNKNOWN;
     return e;
 }
@@ -286,7 +286,7 @@ int vanishingStat(int fd, const char* name, struct stat* st, int flags) {
         errno = ENOENT;
         return -1;
     }
-    return tessel_platform::nativePosixCalls.statAt(fd, name, st, flags);
+    return platform::nativePosixCalls.statAt(fd, name, st, flags);
 }
 
 // typesKnown(dir): whether the file system's directory read gives types.
@@ -313,14 +313,14 @@ class WalkerLookUpTest : public WalkerTest {
         lookedUp.clear();
     }
     void TearDown() override {
-        tessel_platform::posixCalls = tessel_platform::nativePosixCalls;
+        platform::posixCalls = platform::nativePosixCalls;
         WalkerTest::TearDown();
     }
 };
 
 TEST_F(WalkerLookUpTest, SelectiveWalkLooksUpOnlyWhatItReports) {
     if (!typesKnown(t.path("R"))) GTEST_SKIP() << "this file system's directory read gives no types";
-    tessel_platform::posixCalls.statAt = countingStat;
+    platform::posixCalls.statAt = countingStat;
     Recorder w;
     EXPECT_EQ(w.walk("R\\*.txt", 0), 1);
     std::vector<std::string> reported;
@@ -344,8 +344,8 @@ TEST_F(WalkerLookUpTest, SelectiveWalkLooksUpOnlyWhatItReports) {
 TEST_F(WalkerLookUpTest, EntriesOfUnknownTypeAreLookedUpToFindDirectories) {
     Recorder plain;
     EXPECT_EQ(plain.walk("R\\*.txt", 0), 1);
-    tessel_platform::posixCalls.readEntry = typelessRead;
-    tessel_platform::posixCalls.statAt = countingStat;
+    platform::posixCalls.readEntry = typelessRead;
+    platform::posixCalls.statAt = countingStat;
     Recorder w;
     EXPECT_EQ(w.walk("R\\*.txt", 0), 1);
     EXPECT_EQ(w.events, plain.events);
@@ -354,7 +354,7 @@ TEST_F(WalkerLookUpTest, EntriesOfUnknownTypeAreLookedUpToFindDirectories) {
 }
 
 TEST_F(WalkerLookUpTest, EntryThatVanishesBeforeItsLookUpIsSkipped) {
-    tessel_platform::posixCalls.statAt = vanishingStat;
+    platform::posixCalls.statAt = vanishingStat;
     Recorder w;
     EXPECT_EQ(w.walk("R\\*.txt", 0), 1);
     EXPECT_EQ(std::count(w.events.begin(), w.events.end(), "found b.txt"), 0);
@@ -393,8 +393,8 @@ void applyChange() {
 }
 
 // A findNext that changes filler right after the parent's read delivered it.
-int changingNext(tessel_platform::FindHandle h, tessel_platform::FindRecord* r) {
-    const int more = tessel_platform::nativeOperations.findNext(h, r);
+int changingNext(platform::FindHandle h, platform::FindRecord* r) {
+    const int more = platform::nativeOperations.findNext(h, r);
     if (more != 0 && std::strcmp(r->name, "filler") == 0) applyChange();
     return more;
 }
@@ -432,12 +432,12 @@ TEST_F(WalkerTest, DirectoryGoneBeforeItsTurnIsNotEnteredAndGetsNoHooks) {
         change = c.change;
         changedPath = t.path("R/filler");
         linkTarget = t.path("R/sub");
-        if (c.when == When::atItsRead) tessel_platform::operations.findNext = changingNext;
+        if (c.when == When::atItsRead) platform::operations.findNext = changingNext;
         ChangingRecorder changing;
         Recorder plain;
         Recorder& w = c.when == When::atItsRead ? plain : changing;
         EXPECT_EQ(w.walk((R() + "\\" + c.wildcard).c_str(), 0), 1);
-        tessel_platform::operations = tessel_platform::nativeOperations;
+        platform::operations = platform::nativeOperations;
         const std::string filler = t.drive("R/filler");
         for (const std::string& e : w.events) {
             EXPECT_EQ(e.find(filler), std::string::npos) << e;

@@ -18,7 +18,7 @@ endif()
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "listing the exported symbols failed: ${err}")
 endif()
-set(internal "(std::|tessel_detail|anonymous namespace|tessel_platform)")
+set(internal "(std::|tessel::detail::|anonymous namespace|tessel::platform::)")
 if(OBJDUMP)
     # A DLL exports every member of an exported class, private helpers
     # included, whose parameters may name internal types: only symbols

@@ -17,7 +17,7 @@
 // The library's internals are reached through its namespace.
 using namespace tessel;
 
-using tessel_detail::MatchSpan;
+using detail::MatchSpan;
 
 namespace {
 
@@ -73,10 +73,10 @@ TEST(BoundedCostTest, WholeTextSearchesStayLinear) {
         const std::string converted =
             c.wildcard ? std::string("^[^\\/:]*.[^\\/:]*c[^\\/:]*$") : std::string(c.pattern);
         const Compiled prog(converted.c_str(), c.wildcard);
-        const tessel_detail::ProgramFacts facts = tessel_detail::factsOf(prog.program.data());
+        const detail::ProgramFacts facts = detail::factsOf(prog.program.data());
         MatchSpan span;
         size_t steps = 0;
-        ASSERT_EQ(tessel_detail::boundedSearch(subject.c_str(), subject.size(),
+        ASSERT_EQ(detail::boundedSearch(subject.c_str(), subject.size(),
                                                prog.program.data(), facts.closures, c.wildcard,
                                                nullptr, false, true, span, &steps),
                   c.matches);
@@ -109,20 +109,20 @@ TEST(LockstepCostTest, BeyondTheBudgetBothBoundedMatchersAgree) {
         SCOPED_TRACE(std::to_string(c.copies) + " copies of " + c.piece + " on " +
                      std::to_string(c.letters) + " a's then '" + c.after + "'");
         const Compiled prog(pattern.c_str(), false);
-        const tessel_detail::ProgramFacts facts = tessel_detail::factsOf(prog.program.data());
+        const detail::ProgramFacts facts = detail::factsOf(prog.program.data());
         EXPECT_GT(facts.closures * (static_cast<double>(subject.size()) + 1),
-                  tessel_detail::visitedBitsBudget);
+                  detail::visitedBitsBudget);
         MatchSpan chosen;
         MatchSpan bounded;
         MatchSpan lockstep;
         const char* s = subject.c_str();
-        const int found = tessel_detail::search(s, prog.program.data(), &facts, false, false,
+        const int found = detail::search(s, prog.program.data(), &facts, false, false,
                                                 chosen);
-        EXPECT_EQ(tessel_detail::search(s, prog.program.data(), &facts, false, false, bounded,
-                                        tessel_detail::Route::bounded),
+        EXPECT_EQ(detail::search(s, prog.program.data(), &facts, false, false, bounded,
+                                        detail::Route::bounded),
                   found);
-        EXPECT_EQ(tessel_detail::search(s, prog.program.data(), &facts, false, false, lockstep,
-                                        tessel_detail::Route::lockstep),
+        EXPECT_EQ(detail::search(s, prog.program.data(), &facts, false, false, lockstep,
+                                        detail::Route::lockstep),
                   found);
         EXPECT_EQ(found, *c.after ? 1 : 0);
         if (found) {
@@ -158,8 +158,8 @@ TEST(LockstepCostTest, AnUnknownByteBehindManyClosuresEndsEveryPath) {
         EXPECT_EQ(re.step(subject.c_str(), prog.data()), 0);
         EXPECT_EQ(re.advance(subject.c_str(), prog.data()), 0);
         MatchSpan span;
-        EXPECT_EQ(tessel_detail::search(subject.c_str(), prog.data(), nullptr, false, false, span,
-                                        tessel_detail::Route::lockstep),
+        EXPECT_EQ(detail::search(subject.c_str(), prog.data(), nullptr, false, false, span,
+                                        detail::Route::lockstep),
                   0);
     }
     // The same closures before a b the subject ends with do match.

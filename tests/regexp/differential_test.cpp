@@ -20,8 +20,8 @@
 // The library's internals are reached through its namespace.
 using namespace tessel;
 
-using tessel_detail::MatchSpan;
-using tessel_detail::Route;
+using detail::MatchSpan;
+using detail::Route;
 
 namespace {
 
@@ -147,7 +147,7 @@ struct Reference {
         MatchSpan span;
         start = end = -1;
         const char* base = seen;
-        if (tessel_detail::plainStep(base, program.data(), anchored, false, true, span)) {
+        if (detail::plainStep(base, program.data(), anchored, false, true, span)) {
             start = span.start - base;
             end = span.end - base;
         }
@@ -199,7 +199,7 @@ TEST(MatcherDifferentialTest, ExpressionsAgreeWithThePlainMatcher) {
             for (Route route : {Route::bounded, Route::abandoning}) {
                 MatchSpan span;
                 const char* s = subject.c_str();
-                const int forced = tessel_detail::search(s, ref.program.data(), nullptr,
+                const int forced = detail::search(s, ref.program.data(), nullptr,
                                                          ref.anchored, ignore, span, route);
                 ASSERT_EQ(forced, start >= 0 ? 1 : 0);
                 if (forced) {
@@ -228,13 +228,13 @@ TEST(MatcherDifferentialTest, AdvanceAgreesAtEveryPosition) {
                          ")");
             const char* p = subject.c_str() + at;
             MatchSpan plain;
-            const int want = tessel_detail::plainAdvance(p, ref.program.data(), false, true, plain);
+            const int want = detail::plainAdvance(p, ref.program.data(), false, true, plain);
             MatchSpan forced;
-            ASSERT_EQ(tessel_detail::advanceAt(p, ref.program.data(), nullptr, false, forced,
+            ASSERT_EQ(detail::advanceAt(p, ref.program.data(), nullptr, false, forced,
                                                Route::bounded),
                       want);
             MatchSpan abandoning;
-            ASSERT_EQ(tessel_detail::advanceAt(p, ref.program.data(), nullptr, false, abandoning,
+            ASSERT_EQ(detail::advanceAt(p, ref.program.data(), nullptr, false, abandoning,
                                                Route::abandoning),
                       want);
             RegExp direct;
@@ -282,7 +282,7 @@ TEST(MatcherDifferentialTest, LockstepAgreesWithThePlainMatcher) {
         ref.find(subject, start, end);
         MatchSpan span;
         const char* s = subject.c_str();
-        const int found = tessel_detail::search(s, ref.program.data(), nullptr, ref.anchored,
+        const int found = detail::search(s, ref.program.data(), nullptr, ref.anchored,
                                                 ref.ignoreCase, span, Route::lockstep);
         ASSERT_EQ(found, start >= 0 ? 1 : 0);
         if (found) {
@@ -309,9 +309,9 @@ TEST(MatcherDifferentialTest, LockstepAgreesWithThePlainMatcher) {
                          ")");
             const char* p = subject.c_str() + at;
             MatchSpan plain;
-            const int want = tessel_detail::plainAdvance(p, ref.program.data(), false, true, plain);
+            const int want = detail::plainAdvance(p, ref.program.data(), false, true, plain);
             MatchSpan forced;
-            ASSERT_EQ(tessel_detail::advanceAt(p, ref.program.data(), nullptr, false, forced,
+            ASSERT_EQ(detail::advanceAt(p, ref.program.data(), nullptr, false, forced,
                                                Route::lockstep),
                       want);
             if (want) {
