@@ -2,6 +2,7 @@
 // The command line of the example programs: options checked word by word
 // before the library's getopt reads them, --help and --version.
 #include "cli.h"
+#include "listing.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -194,4 +195,18 @@ void printHelp(const Program& program) {
 
 void printVersion(const Program& program) {
     std::printf("%s (tessel) %s\n", program.name, TESSEL_VERSION_STRING);
+}
+
+int splitOperand(const Program& program, const char* operand, CString& dir, CString& pattern) {
+    if (!splitPath(nativePathName(operand), dir, pattern)) {
+        complain(program, "%s: no such directory", operand);
+        return 0;
+    }
+    const CString problem = wildcardProblem(pattern);
+    if (problem.length() != 0) {
+        complain(program, "the wildcard \"%s\" %s", static_cast<const char*>(pattern),
+                 static_cast<const char*>(problem));
+        return 0;
+    }
+    return 1;
 }

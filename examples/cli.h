@@ -68,4 +68,11 @@ void complain(const Program& program, const char* format, ...)
 #endif
     ;
 
+// splitOperand(program, operand, dir, pattern): splits a PATH/PATTERN
+// operand into its existing directory (full native path) and its wildcard,
+// as splitPath does with the operand's native form. Returns 0 after a
+// message naming the problem when the directory does not exist or the
+// wildcard does not convert.
+int splitOperand(const Program& program, const char* operand, CString& dir, CString& pattern);
+
 #endif  // TESSEL_EXAMPLES_CLI_H

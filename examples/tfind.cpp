@@ -119,16 +119,7 @@ class Finder : public FileTreeWalker {
 int search(Finder& finder, const CString& pattern, unsigned depth, int posix) {
     CString dir;
     CString file;
-    if (!splitPath(nativePathName(pattern), dir, file)) {
-        complain(program, "%s: no such directory", static_cast<const char*>(pattern));
-        return 0;
-    }
-    const CString problem = wildcardProblem(file);
-    if (problem.length() != 0) {
-        complain(program, "the wildcard \"%s\" %s", static_cast<const char*>(file),
-                 static_cast<const char*>(problem));
-        return 0;
-    }
+    if (!splitOperand(program, pattern, dir, file)) return 0;
     CString why;
     if (readable(dir, why) != 1) {
         complain(program, "%s: %s", static_cast<const char*>(displayName(dir, posix)),

@@ -123,16 +123,7 @@ int main(int, char** argv) {
 
     CString dir;
     CString pattern;
-    if (!splitPath(nativePathName(path), dir, pattern)) {
-        complain(program, "%s: no such directory", path);
-        return 2;
-    }
-    const CString problem = wildcardProblem(pattern);
-    if (problem.length() != 0) {
-        complain(program, "the wildcard \"%s\" %s", static_cast<const char*>(pattern),
-                 static_cast<const char*>(problem));
-        return 2;
-    }
+    if (!splitOperand(program, path, dir, pattern)) return 2;
     // A plain name that names a directory means its entries, also when the
     // directory may be read but not entered (the split then takes the name
     // for a pattern).

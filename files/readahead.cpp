@@ -193,6 +193,18 @@ void ReadAhead::prepare(Slot* s, Chunk& chunk) {
     chunk.entries.push_back(p);
 }
 
+// readChunk(s, chunk, openedNow): step outside the lock, with room for a
+// whole chunk made first. Running out of memory ends the directory as a
+// read error does. Returns true when the directory has no more.
+bool ReadAhead::readChunk(Slot* s, Chunk& chunk, bool& openedNow) {
+    try {
+        chunk.entries.reserve(chunkSize);
+        return step(s, chunk, openedNow);
+    } catch (const std::bad_alloc&) {
+        return true;
+    }
+}
+
 // publish(lock, s, chunk, ended, openedNow): hands the chunk to
 // the walk (a worker reserved room for it before reading it). Returns
 // false when the reader is to stop reading s (the end, a stop, or s
@@ -312,14 +324,8 @@ void ReadAhead::discard(Slot* slot) {
 void ReadAhead::readHere(std::unique_lock<std::mutex>& lock, Slot* s) {
     lock.unlock();
     Chunk chunk;
-    chunk.entries.reserve(chunkSize);
     bool openedNow = false;
-    bool ended;
-    try {
-        ended = step(s, chunk, openedNow);
-    } catch (const std::bad_alloc&) {
-        ended = true;  // as a read error: the directory ends here
-    }
+    const bool ended = readChunk(s, chunk, openedNow);
     lock.lock();
     publish(lock, s, chunk, ended, openedNow);
 }
@@ -441,14 +447,8 @@ void ReadAhead::work() {
             held += chunkSize;
             lock.unlock();
             Chunk chunk;
-            chunk.entries.reserve(chunkSize);
             bool openedNow = false;
-            bool ended;
-            try {
-                ended = step(s, chunk, openedNow);
-            } catch (const std::bad_alloc&) {
-                ended = true;  // as a read error: the directory ends here
-            }
+            const bool ended = readChunk(s, chunk, openedNow);
             lock.lock();
             held -= chunkSize;
             more = publish(lock, s, chunk, ended, openedNow);

@@ -99,6 +99,7 @@ class ReadAhead {
 
     void work();
     bool step(Slot* s, Chunk& chunk, bool& openedNow);
+    bool readChunk(Slot* s, Chunk& chunk, bool& openedNow);
     void prepare(Slot* s, Chunk& chunk);
     bool publish(std::unique_lock<std::mutex>& lock, Slot* s, Chunk& chunk, bool ended,
                  bool openedNow);
