@@ -442,8 +442,8 @@ class TESSEL_API FileTreeWalker : public Directory {
     void setReadAheadLimit(unsigned long entries);
     // queryReadAheadLimit(): the cap in use.
     unsigned long queryReadAheadLimit() const { return readAheadLimit; }
-    static constexpr int maxReadAhead = 64;
-    static constexpr unsigned long defaultReadAheadLimit = 4096;
+    static constexpr int maxReadAhead = 64;  // the most workers a walk starts
+    static constexpr unsigned long defaultReadAheadLimit = 4096;  // the cap unless set
 
   protected:
     CString baseDir;  // where the last walk started
