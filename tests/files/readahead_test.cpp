@@ -420,6 +420,20 @@ int threadsOfThisProcess() {
     }
     return n;
 }
+
+// threadsSettledTo(expected): the process's thread count once it is back to
+// expected, or after two seconds. A joined thread has finished its work, but
+// the system may list it a moment longer while it is torn down (under
+// qemu-user, noticeably longer); a thread that outlived the walk stays.
+int threadsSettledTo(int expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int n = threadsOfThisProcess();
+    while (n != expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        n = threadsOfThisProcess();
+    }
+    return n;
+}
 #endif
 
 TEST_F(ReadAheadTest, WorkersReadAheadAndEndWithTheWalk) {
@@ -448,7 +462,7 @@ TEST_F(ReadAheadTest, WorkersReadAheadAndEndWithTheWalk) {
         EXPECT_EQ(w.walk(t.drive("w").c_str(), 0), stopAt == 0 ? 1 : 0);
         EXPECT_TRUE(workerOpened(w.caller));
 #ifndef _WIN32
-        EXPECT_EQ(threadsOfThisProcess(), before);
+        EXPECT_EQ(threadsSettledTo(before), before);
 #endif
     }
 }
@@ -483,7 +497,7 @@ TEST_F(ReadAheadTest, HookThatThrowsLeavesNoThreadBehind) {
         w.setReadAhead(workers);
         EXPECT_THROW(w.walk(t.drive("w").c_str(), 0), std::runtime_error);
 #ifndef _WIN32
-        EXPECT_EQ(threadsOfThisProcess(), before);
+        EXPECT_EQ(threadsSettledTo(before), before);
 #endif
     }
 }
