@@ -161,25 +161,29 @@ int readOption(const Program& program, int& index, char** argv) {
     return id;
 }
 
-void optionError(const Program& program, const char* format, ...) {
+// tell(program, format, args): "NAME: " and the message, with a newline, on
+// the standard error stream, after what the standard output holds.
+static void tell(const Program& program, const char* format, va_list args) {
     std::fflush(stdout);
     std::fprintf(stderr, "%s: ", program.name);
+    std::vfprintf(stderr, format, args);
+    std::fputc('\n', stderr);
+}
+
+void optionError(const Program& program, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::vfprintf(stderr, format, args);
+    tell(program, format, args);
     va_end(args);
-    std::fprintf(stderr, "\nTry '%s --help' for more information.\n", program.name);
+    std::fprintf(stderr, "Try '%s --help' for more information.\n", program.name);
     std::exit(2);
 }
 
 void complain(const Program& program, const char* format, ...) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s: ", program.name);
     va_list args;
     va_start(args, format);
-    std::vfprintf(stderr, format, args);
+    tell(program, format, args);
     va_end(args);
-    std::fputc('\n', stderr);
 }
 
 void printHelp(const Program& program) {

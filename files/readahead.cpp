@@ -31,6 +31,18 @@ struct Prepared {
     Slot* child;  // the directory the walk will enter here, or null
 };
 
+// copyFacts(to, from): every fact of an entry but its name, from a record
+// into a Prepared entry or back.
+template <class To, class From>
+void copyFacts(To& to, const From& from) {
+    to.attributes = from.attributes;
+    to.sizeLow = from.sizeLow;
+    to.date = from.date;
+    to.time = from.time;
+    to.kind = from.kind;
+    to.complete = from.complete;
+}
+
 // Chunk: entries of one directory, in the order read.
 struct Chunk {
     std::vector<Prepared> entries;
@@ -167,12 +179,7 @@ void ReadAhead::prepare(Slot* s, Chunk& chunk) {
     const bool need = !directTest || r.kind == platform::kindUnknown || test(r.name);
     if (need && !platform::lookUp(s->handle, &r)) return;
     Prepared p;
-    p.attributes = r.attributes;
-    p.sizeLow = r.sizeLow;
-    p.date = r.date;
-    p.time = r.time;
-    p.kind = r.kind;
-    p.complete = r.complete;
+    copyFacts(p, r);
     p.nameOffset = chunk.names.size();
     p.nameLength = std::strlen(r.name);
     p.child = nullptr;
@@ -361,12 +368,7 @@ bool ReadAhead::next(Slot* s, FindRecord& record, Slot*& child) {
             const Prepared& p = c.entries[s->position++];
             std::memcpy(record.name, c.names.data() + p.nameOffset, p.nameLength);
             record.name[p.nameLength] = '\0';
-            record.attributes = p.attributes;
-            record.sizeLow = p.sizeLow;
-            record.date = p.date;
-            record.time = p.time;
-            record.kind = p.kind;
-            record.complete = p.complete;
+            copyFacts(record, p);
             child = p.child;
             return true;
         }

@@ -89,6 +89,15 @@ int FileTreeWalker::doWalk(const CString dir, RegExp& re, unsigned int& depth) {
     return walkFrom(dir, detail::NameTest(re), depth);
 }
 
+// report fills one entry in place and hands it to found: the walk's one
+// entry lives only during the call.
+int FileTreeWalker::report(const FindRecord& r) {
+    Dirent entry;
+    entry.set(this, r.name, detail::unpackDate(r.date), detail::unpackTime(r.time), r.sizeLow,
+              r.attributes);
+    return found(entry) != 0 ? 1 : 0;
+}
+
 // search opens each subdirectory from the enumeration of its parent, which
 // stays open while the subdirectory is searched. Whether a subdirectory is
 // entered is decided at its turn, by opening it: one that is gone by then
@@ -110,16 +119,11 @@ int FileTreeWalker::search(const CString& dir, const detail::NameTest& test,
     int result = 1;
     if (h != nullptr) {
         do {
-            const bool report = test(r.name);
-            if ((report || r.kind == platform::kindUnknown) &&
+            const bool wanted = test(r.name);
+            if ((wanted || r.kind == platform::kindUnknown) &&
                 !platform::lookUp(h, &r))
                 continue;
-            if (report) {
-                Dirent entry;
-                entry.set(this, r.name, detail::unpackDate(r.date),
-                          detail::unpackTime(r.time), r.sizeLow, r.attributes);
-                result = found(entry) != 0 ? 1 : 0;
-            }
+            if (wanted) result = report(r);
             // Links and junctions (0x400) are reported but not entered, so
             // a cycle of links cannot make the walk endless.
             if (result != 0 && detail::isDirectoryToEnter(r)) {
@@ -172,12 +176,7 @@ int FileTreeWalker::searchAhead(const CString& dir, const detail::NameTest& test
     FindRecord r;
     detail::Slot* child = nullptr;
     while (result != 0 && ahead.next(slot, r, child)) {
-        if (test(r.name)) {
-            Dirent entry;
-            entry.set(this, r.name, detail::unpackDate(r.date),
-                      detail::unpackTime(r.time), r.sizeLow, r.attributes);
-            result = found(entry) != 0 ? 1 : 0;
-        }
+        if (test(r.name)) result = report(r);
         if (result != 0 && detail::isDirectoryToEnter(r)) {
             --depth;
             if (depth != 0) {

@@ -98,6 +98,7 @@ class Directory;
 // Internal types that private members name.
 namespace platform {
 struct EntrySize;
+struct FindRecord;
 struct FindState;
 }  // namespace platform
 
@@ -454,6 +455,9 @@ class TESSEL_API FileTreeWalker : public Directory {
     // null.
     TESSEL_LOCAL int search(const CString& dir, const detail::NameTest& test,
                             unsigned int& depth, platform::FindState* parent);
+    // report(r): calls found with the entry of r, as this walker's; 1 to go
+    // on, 0 when found stopped the walk.
+    TESSEL_LOCAL int report(const platform::FindRecord& r);
     // walkFrom(dir, test, depth): the walk of dir, with read-ahead when it is
     // set and can be used, else search's.
     TESSEL_LOCAL int walkFrom(const CString& dir, const detail::NameTest& test,
