@@ -115,21 +115,8 @@ def cold_runs(commands, runs):
     """Per command, the median wall and CPU time of runs each made after
     the page cache was dropped; the order of the commands is reversed every
     other run."""
-    wall = {label: [] for label, _ in commands}
-    cpu = {label: [] for label, _ in commands}
-    for r in range(runs):
-        order = commands if r % 2 == 0 else list(reversed(commands))
-        with tempfile.NamedTemporaryFile(suffix=".json") as js:
-            args = ["hyperfine", "-N", "--style", "none", "--runs", "1",
-                    "--prepare", f"sh -c '{DROP_CACHES}'", "--export-json", js.name]
-            for label, cmd in order:
-                args += ["-n", label, cmd]
-            run(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            for result in json.load(open(js.name))["results"]:
-                wall[result["command"]] += result["times"]
-                cpu[result["command"]].append(result["user"] + result["system"])
-    return {label: (statistics.median(wall[label]), statistics.median(cpu[label]))
-            for label in wall}
+    return hyperfine_rounds(commands, runs,
+                            ["--runs", "1", "--prepare", f"sh -c '{DROP_CACHES}'"])
 
 
 def readahead_table(results, cold, missed, where):
@@ -248,13 +235,19 @@ def hyperfine(commands, rounds, runs):
     """Per command, the median wall time of all runs and the median over the
     rounds of the mean CPU time (user + system); the order of the commands
     is reversed every other round."""
+    return hyperfine_rounds(commands, rounds, ["--warmup", "1", "--runs", str(runs)])
+
+
+def hyperfine_rounds(commands, rounds, options):
+    """Runs hyperfine with options once per round over commands, in their
+    order and reversed every other round; per command, the median wall time
+    of all runs and the median over the rounds of the mean CPU time."""
     wall = {label: [] for label, _ in commands}
     cpu = {label: [] for label, _ in commands}
     for r in range(rounds):
         order = commands if r % 2 == 0 else list(reversed(commands))
         with tempfile.NamedTemporaryFile(suffix=".json") as js:
-            args = ["hyperfine", "-N", "--style", "none", "--warmup", "1", "--runs", str(runs),
-                    "--export-json", js.name]
+            args = ["hyperfine", "-N", "--style", "none"] + options + ["--export-json", js.name]
             for label, cmd in order:
                 args += ["-n", label, cmd]
             run(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
